@@ -1,0 +1,46 @@
+# How a folder of src/ becomes a library.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Links a target with libraries that pkg-config knows.
+function(voskarin_link_packages target)
+    foreach(package IN LISTS ARGN)
+        if(NOT TARGET PkgConfig::${package})
+            pkg_check_modules(${package} REQUIRED IMPORTED_TARGET GLOBAL ${package})
+        endif()
+        target_link_libraries(${target} PRIVATE PkgConfig::${package})
+    endforeach()
+endfunction()
+
+# Sets `result` to the sources in and beneath a folder.
+function(voskarin_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# voskarin_layer(<name> [INCLUDES <layer>...] [PACKAGES <package>...])
+#
+# src/ itself is on no include path. Each layer exports a folder that holds nothing but a link to its own sources, so
+# "<layer>/x.h" is found only by those who may include that layer, and an upward include does not compile.
+function(voskarin_layer name)
+    cmake_parse_arguments(LAYER "" "" "INCLUDES;PACKAGES" ${ARGN})
+    set(folder ${PROJECT_SOURCE_DIR}/src/${name})
+    set(exported ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${exported})
+    file(CREATE_LINK ${folder} ${exported}/${name} SYMBOLIC)
+
+    voskarin_sources(sources ${folder})
+    list(REMOVE_ITEM sources ${folder}/main.cpp)
+    if(NOT sources)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${exported})
+    target_link_libraries(${name} PUBLIC ${LAYER_INCLUDES} Threads::Threads)
+    voskarin_link_packages(${name} ${LAYER_PACKAGES})
+
+    set_target_properties(${name} PROPERTIES VOSKARIN_INCLUDES "${LAYER_INCLUDES}" VOSKARIN_PACKAGES "${LAYER_PACKAGES}")
+    set_property(GLOBAL APPEND PROPERTY VOSKARIN_LAYERS ${name})
+endfunction()
