@@ -1,0 +1,9 @@
+#include "kavrel/record/family.h"
+
+#include "records/families.h"
+
+namespace game {
+
+KAVREL_FAMILY(boardRecords)
+
+}  // namespace game
