@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/shader.h"
 #include "runtime/platform_log.h"
 
 namespace engine {
@@ -148,6 +149,14 @@ void Node::refreshTint() {
 
 void Node::refreshChildrenTint() {
     for (Node* child : _children) child->refreshTint();
+}
+
+const std::shared_ptr<ShaderState>& Node::getGLProgramState() const {
+    return _shader ? _shader : ShaderState::spriteDefault();
+}
+
+void Node::setGLProgram(std::shared_ptr<const ShaderProgram> program) {
+    _shader = std::make_shared<ShaderState>(std::move(program));
 }
 
 void Node::draw(Renderer&, const Affine&) {}

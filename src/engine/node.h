@@ -16,6 +16,8 @@
 namespace engine {
 
 class Renderer;
+class ShaderProgram;
+class ShaderState;
 
 using runtime::Affine;
 using runtime::Rect;
@@ -123,6 +125,13 @@ public:
     Rgba getDisplayedTint() const { return _displayedTint; }
     uint8_t getDisplayedOpacity() const { return _displayedTint.a; }
     Rgb getDisplayedColor() const { return _displayedTint.rgb(); }
+
+    /// The shader that a sprite or a particle system draws with; nodes may share one. Null sets, and a new node has,
+    /// ShaderState::spriteDefault().
+    const std::shared_ptr<ShaderState>& getGLProgramState() const;
+    virtual void setGLProgramState(std::shared_ptr<ShaderState> state) { _shader = std::move(state); }
+    /// Gives the node a state of its own for the program.
+    virtual void setGLProgram(std::shared_ptr<const ShaderProgram> program);
 
     // Drawing order
 
@@ -233,6 +242,7 @@ private:
     mutable Size _transformedSize;  ///< The content size that the transform was made for.
     mutable bool _transformIsStale = false;
 
+    std::shared_ptr<ShaderState> _shader;
     Rgba _tint;
     Rgba _displayedTint;
     bool _visible = true;

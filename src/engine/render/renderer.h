@@ -38,6 +38,9 @@ public:
     /// Hands what is still batched to GL. The caller swaps the buffers.
     void endFrame();
 
+    /// Moves the clock that shaders animate by.
+    void advanceTime(float seconds);
+
     /// A quad that lies off the screen or outside the scissor costs nothing.
     void drawQuad(const Paint& paint, const Quad& quad);
     /// `color` is not premultiplied.
@@ -48,7 +51,8 @@ public:
     void popScissor();
 
     /// What is drawn between beginMask() and applyMask() is not shown. Where its alpha is above the threshold (all of
-    /// it, for a threshold of 1), it forms a mask that drawing stays inside, or outside, until popMask(). Masks nest.
+    /// it, for a threshold of 1), it forms a mask that drawing stays inside, or outside, until popMask(). Masks nest,
+    /// but none begins while another is being drawn.
     void beginMask(bool inverted, float alphaThreshold);
     void applyMask();
     void popMask();

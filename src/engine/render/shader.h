@@ -31,6 +31,7 @@ private:
     std::string _name;
     std::string _source;
     mutable std::unique_ptr<GlProgram> _compiled;
+    mutable unsigned _compiledInSession = 0;
 };
 
 class ShaderState {

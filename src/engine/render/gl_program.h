@@ -1,0 +1,38 @@
+// A shader program as GL has it: the engine's one vertex shader linked with a `shade()` function.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl_object.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+
+enum VertexAttribute : unsigned { kPositionAttribute, kTexCoordAttribute, kColorAttribute, kCornerAttribute };
+
+/// What every program is told, whether or not it cares.
+struct FrameUniforms {
+    runtime::Size designSize;
+    float time = 0;
+};
+
+class GlProgram {
+public:
+    explicit GlProgram(GlObject program);
+
+    /// Null, with a logged error that names the shader, if GL refuses it.
+    static std::unique_ptr<GlProgram> link(const std::string& name, const std::string& shadeSource);
+
+    void use(const FrameUniforms& frame, const ShaderState& state) const;
+
+private:
+    int locationOf(const char* uniform) const;
+
+    GlObject _program;
+    int _designSizeLocation;
+    int _timeLocation;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/render/quad.h"
+#include "runtime/files.h"
+#include "runtime/platform_log.h"
+
+namespace engine {
+
+namespace {
+
+using runtime::Rgba;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+static_assert(sizeof(Rgba) == 4, "Pixels are handed to SDL and GL as they lie in memory");
+
+Surface own(SDL_Surface* surface) {
+    return {surface, &SDL_FreeSurface};
+}
+
+/// SDL_image starts its codecs on first use, which is not safe from two threads at once.
+void startCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface decodeToRgba(std::string_view bytes) {
+    startCodecs();
+    Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+uint32_t readBigEndian(std::string_view bytes) {
+    uint32_t value = 0;
+    for (char byte : bytes.substr(0, sizeof value)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+}  // namespace
+
+Image::Image(PixelSize size, Rgba fill) : _size(size), _pixels(static_cast<size_t>(size.width) * size.height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view what) {
+    const Surface surface = decodeToRgba(bytes);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        runtime::logError("Cannot decode the image %s: %s", std::string(what).c_str(), SDL_GetError());
+        return std::nullopt;
+    }
+    Image image({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const char* rowStart = static_cast<const char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        const auto* row = reinterpret_cast<const Rgba*>(rowStart);
+        std::transform(row, row + surface->w, &image.at(0, y), [](Rgba color) { return vertexColor(color); });
+    }
+    return image;
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    const auto bytes = runtime::readFile(path);
+    if (bytes) return decode(*bytes, path);
+    runtime::logError("Cannot read the image %s", path.c_str());
+    return std::nullopt;
+}
+
+std::optional<PixelSize> Image::peekPngSize(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    constexpr auto kEnd = "IEND\xae\x42\x60\x82"sv;
+    constexpr uint32_t kLargestSide = 1 << 14;
+    if (!bytes.starts_with(kStart) || !bytes.ends_with(kEnd)) return std::nullopt;
+
+    const uint32_t width = readBigEndian(bytes.substr(kStart.size()));
+    const uint32_t height = readBigEndian(bytes.substr(kStart.size() + sizeof width));
+    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool Image::savePng(const std::string& path) const {
+    startCodecs();
+    const Surface surface =
+        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(data()), width(), height(), 32,
+                                               width() * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    runtime::logError("Cannot write the image %s: %s", path.c_str(), SDL_GetError());
+    return false;
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < height() / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width(), &at(0, height() - 1 - y));
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/texture_cache.h"
+
+#include <filesystem>
+
+#include "runtime/main_thread.h"
+#include "runtime/singleton.h"
+#include "runtime/task_pool.h"
+
+namespace engine {
+
+namespace {
+
+std::string normalized(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal();
+}
+
+}  // namespace
+
+TextureCache& TextureCache::getInstance() {
+    return runtime::Singleton<TextureCache>::get();
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
+    auto known = getTextureForKey(path);
+    return known ? known : keep(path, Texture::createFromFile(normalized(path)));
+}
+
+void TextureCache::addImageAsync(const std::string& path, Callback loaded) {
+    auto texture = std::make_shared<std::shared_ptr<Texture>>(getTextureForKey(path));
+    auto deliver = [path, texture, loaded = std::move(loaded)] {
+        auto kept = getInstance().keep(path, std::move(*texture));
+        if (loaded) loaded(std::move(kept));
+    };
+    if (*texture) {
+        runtime::postToMainThread(std::move(deliver));
+    } else {
+        runtime::TaskPool::getInstance().enqueue(
+            [path, texture] { *texture = Texture::createFromFile(normalized(path)); }, std::move(deliver));
+    }
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(Image image, const std::string& key) {
+    return keep(key, std::make_shared<Texture>(std::move(image)));
+}
+
+std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& key) const {
+    const auto found = _textures.find(normalized(key));
+    return found == _textures.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeTexture(const std::shared_ptr<Texture>& texture) {
+    std::erase_if(_textures, [&](const auto& entry) { return entry.second == texture; });
+}
+
+std::shared_ptr<Texture> TextureCache::keep(const std::string& key, std::shared_ptr<Texture> texture) {
+    return texture ? _textures.try_emplace(normalized(key), std::move(texture)).first->second : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Textures by path or key, so that each is loaded once, also when paths reach it through "..". Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    using Callback = std::function<void(std::shared_ptr<Texture>)>;
+
+    static TextureCache& getInstance();
+
+    /// Null, with a logged error, if the file is missing or no image.
+    std::shared_ptr<Texture> addImage(const std::string& path);
+    /// Loads on a worker. `loaded` gets the texture, or null, on the main thread and never inside this call.
+    void addImageAsync(const std::string& path, Callback loaded);
+    /// Files an image from memory under `key`. A texture that has the key already stays, and is returned.
+    std::shared_ptr<Texture> addImage(Image image, const std::string& key);
+
+    std::shared_ptr<Texture> getTextureForKey(const std::string& key) const;
+
+    /// The texture lives on while sprites show it.
+    void removeTexture(const std::shared_ptr<Texture>& texture);
+
+private:
+    std::shared_ptr<Texture> keep(const std::string& key, std::shared_ptr<Texture> texture);
+
+    std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
+};
+
+}  // namespace engine
