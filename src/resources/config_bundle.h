@@ -1,0 +1,18 @@
+// The configuration bundle: one MessagePack array of entries, each [id, class name, record].
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "records/base/conf_base.h"
+
+namespace game {
+
+using ConfigMap = std::unordered_map<uint32_t, std::unique_ptr<ConfBase>>;
+
+/// A damaged entry is logged and skipped; of two entries with one id the later counts. Safe on any thread.
+ConfigMap readConfigBundle(std::string_view bytes);
+
+}  // namespace game
