@@ -1,0 +1,14 @@
+// The clipping node that a mask of an asset library becomes. Bounding boxes do not count what it holds.
+#pragma once
+
+#include "engine/render/clipping_node.h"
+
+namespace game {
+
+class MaskNode : public engine::ClippingNode {
+public:
+    /// Without a stencil.
+    static MaskNode* create() { return engine::make<MaskNode>(); }
+};
+
+}  // namespace game
