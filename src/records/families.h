@@ -13,6 +13,7 @@ std::vector<const RTTI*> boardRecords();
 std::vector<const RTTI*> assetRecords();
 std::vector<const RTTI*> economyRecords();
 std::vector<const RTTI*> saveRecords();
+std::vector<const RTTI*> statsRecords();
 
 /// Every record class, reflected and plain.
 std::vector<const RTTI*> allRecords();
