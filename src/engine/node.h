@@ -193,6 +193,8 @@ public:
     }
     void removeListener(Listener* listener);
     const std::vector<RefPtr<Listener>>& getListeners() const { return _listeners; }
+    /// A node that cuts its subtree off answers false where it does, and no touch can begin there in the subtree.
+    virtual bool admitsTouchAt(Vec2 /*worldPoint*/) const { return true; }
 
     /// Stops the actions, schedules and listeners of the whole subtree.
     void cleanup();

@@ -31,6 +31,8 @@ public:
         /// Shows the state `time` seconds after the start. An easing may ask for a time outside the duration, or go
         /// back. The last call has `finish` set, and completes whatever is left.
         virtual void seek(ActionRun& run, double time, bool finish) = 0;
+        /// The time at which the step now under way ends.
+        virtual double stepEnd() const { return duration(); }
     };
 
     explicit Action(std::unique_ptr<Behaviour> behaviour) : _behaviour(std::move(behaviour)) {}
@@ -44,9 +46,20 @@ public:
     /// In seconds; infinite for an action that never ends.
     float getDuration() const { return _behaviour->duration(); }
     Behaviour* operator->() { return _behaviour.get(); }
+    const Behaviour* operator->() const { return _behaviour.get(); }
+
+    /// Frame times are rounded, so sixty sixtieths may fall just short of a second; that must not cost another frame.
+    bool isOverAt(double time) const { return time + 1e-5 >= getDuration(); }
 
 private:
     std::unique_ptr<Behaviour> _behaviour;
+};
+
+/// The base of a behaviour that is cloned by copying it.
+template <class Self>
+class CopyableBehaviour : public Action::Behaviour {
+public:
+    std::unique_ptr<Behaviour> clone() const final { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
 };
 
 }  // namespace engine

@@ -4,12 +4,6 @@
 #include "runtime/singleton.h"
 
 namespace engine {
-namespace {
-
-/// Frame times are rounded, so sixty sixtieths may fall just short of a second; that must not cost another frame.
-constexpr double kRoundingSlack = 1e-5;
-
-}  // namespace
 
 ActionRunner& ActionRunner::getInstance() {
     return runtime::Singleton<ActionRunner>::get();
@@ -58,7 +52,7 @@ void ActionRunner::advance(Entry& entry, float seconds) {
     if (!std::exchange(entry.started, true)) action->start(entry.run.target);
 
     entry.elapsed += seconds;
-    const bool finish = entry.elapsed + kRoundingSlack >= action.getDuration();
+    const bool finish = action.isOverAt(entry.elapsed);
     action->seek(entry.run, entry.elapsed, finish);
 
     if (entry.run.stopped) return;
