@@ -70,7 +70,7 @@ void ListView::update(float seconds) {
     if (seconds <= 0) return;
     if (_held) {
         measureSpeed(seconds);
-    } else if (_speed != 0) {
+    } else if (std::abs(_speed) > kRestingSpeed) {
         glide(seconds);
     }
 }
@@ -84,8 +84,7 @@ void ListView::glide(float seconds) {
     const float kept = std::exp(-seconds / kGlideSeconds);
     const float goal = _offset + _speed * kGlideSeconds * (1 - kept);
     setScrollOffset(goal);
-    _speed *= kept;
-    if (_offset != goal || std::abs(_speed) < kRestingSpeed) _speed = 0;
+    _speed = _offset == goal ? _speed * kept : 0;
 }
 
 }  // namespace engine
