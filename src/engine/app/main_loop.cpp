@@ -75,10 +75,11 @@ void sleepInBackground() {
     }
 }
 
-void drawFrame(Director& director) {
+void drawFrame(Director& director, float seconds) {
     View* view = director.getView();
     Renderer* renderer = view ? view->getRenderer() : nullptr;
     if (!renderer) return;
+    renderer->advanceTime(seconds);
     renderer->beginFrame(view->getViewport(director.getVisibleSize()), director.getVisibleSize());
     director.draw(*renderer);
     renderer->endFrame();
@@ -125,7 +126,7 @@ bool MainLoop::step(float seconds) {
     handleEvents();
     if (makesFrames() && !director.isEnding()) {
         director.step(seconds);
-        drawFrame(director);
+        drawFrame(director, seconds);
     }
     if (director.isEnding()) end();
     return !hasEnded();

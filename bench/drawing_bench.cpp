@@ -1,0 +1,95 @@
+// The cost of drawing. "CPU" is the main thread's time alone; "Time" includes waiting for the rasteriser.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/render/color_layer.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "runtime/singleton.h"
+#include "support/engine/offscreen.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Size kScreen{640, 960};
+
+/// Resets the singletons after everything that is declared later has gone.
+struct CleanSlate {
+    ~CleanSlate() { runtime::resetAll(); }
+};
+
+std::shared_ptr<Texture> denseTexture(Size size, Rgba color) {
+    const PixelSize pixels{static_cast<int>(size.width) * 2, static_cast<int>(size.height) * 2};
+    return std::make_shared<Texture>(Image(pixels, color), 2);
+}
+
+void addAt(Node& parent, Node* child, Vec2 position) {
+    child->setPosition(position);
+    parent.addChild(child);
+}
+
+/// With few pixels to fill, what is left is moving, ordering and batching the sprites, and the driver's vertex work.
+void movingSprites(benchmark::State& state) {
+    const CleanSlate slate;
+    support::Offscreen screen;
+    const auto root = makeRef<Node>();
+    const auto texture = denseTexture({8, 8}, {});
+    for (int i = 0; i < state.range(0); ++i) root->addChild(make<Sprite>(texture));
+    screen.render(*root);
+
+    float time = 0;
+    for (auto _ : state) {
+        float phase = time += 1 / 60.f;
+        for (Node* sprite : root->getChildren()) {
+            phase += 0.1f;
+            sprite->setPosition(320 + 300 * std::sin(phase), 480 + 460 * std::cos(phase * 1.3f));
+            sprite->setRotation(phase * 90);
+        }
+        screen.draw(*root);
+    }
+    state.counters["draw_calls"] = screen.renderer().drawCalls();
+}
+BENCHMARK(movingSprites)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// A backdrop, a board of cells and chips, and a dimmed window with text on top, rasterised and read back.
+void crowdedFrame(benchmark::State& state) {
+    const CleanSlate slate;
+    support::Offscreen screen;
+    const auto root = makeRef<Node>();
+    addAt(*root, make<Sprite>(denseTexture(kScreen, {40, 60, 90})), {320, 480});
+    const auto tile = denseTexture({82, 82}, {90, 60, 40, 200});
+    for (int layer = 0; layer < 2; ++layer) {
+        for (float y = 150; y < 850; y += 82) {
+            for (float x = 74; x < 600; x += 82) addAt(*root, make<Sprite>(tile), {x, y});
+        }
+    }
+    root->addChild(make<ColorLayer>(Rgba{0, 0, 0, 180}, kScreen));
+    addAt(*root, make<Sprite>(denseTexture({560, 700}, {90, 60, 40, 250})), {320, 480});
+    for (float y = 200; y < 800; y += 60) {
+        Label* label = Label::create({"", 30}, "Уровень пройден: 12 345");
+        label->enableOutline({0, 0, 0, 255}, 3);
+        addAt(*root, label, {320, y});
+    }
+    screen.render(*root);
+
+    for (auto _ : state) benchmark::DoNotOptimize(screen.render(*root));
+    state.counters["draw_calls"] = screen.renderer().drawCalls();
+}
+BENCHMARK(crowdedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// What a window does to a label in every frame: try each size, and count the lines.
+void refitLabel(benchmark::State& state) {
+    const CleanSlate slate;
+    const RefPtr<Label> label = Label::create({"", 30}, "Соберите пять фишек в ряд, чтобы получить молнию", {300, 80});
+    for (auto _ : state) {
+        for (float size = 7; size <= 31; ++size) {
+            label->setTTFConfig({"", size});
+            benchmark::DoNotOptimize(label->getStringNumLines());
+        }
+    }
+}
+BENCHMARK(refitLabel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+#include "runtime/files.h"
+#include "runtime/main_thread.h"
+#include "runtime/task_pool.h"
+#include "support/engine/offscreen.h"
+#include "support/runtime/log_capture.h"
+#include "support/runtime/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using support::isNear;
+using testing::SizeIs;
+
+class Textures : public testing::Test {
+protected:
+    std::string savePng(const char* name, PixelSize size, Rgba color = {}) {
+        EXPECT_TRUE(Image(size, color).savePng(folder.path(name)));
+        return folder.path(name);
+    }
+
+    static void finishLoading() {
+        runtime::TaskPool::getInstance().waitUntilIdle();
+        runtime::runMainThreadTasks();
+    }
+
+    support::TempFolder folder;
+    support::LogCapture log;
+    TextureCache& cache = TextureCache::getInstance();
+};
+
+TEST_F(Textures, KnowTheirSizeInPointsWithoutGl) {
+    EXPECT_EQ(cache.addImage(savePng("plain.png", {40, 20}))->getContentSize(), (Size{40, 20}));
+    EXPECT_EQ(cache.addImage(savePng("dense@2x.png", {40, 20}))->getContentSize(), (Size{20, 10}));
+    EXPECT_EQ(cache.addImage(savePng("not@2x.really.png", {40, 20}))->getContentSize(), (Size{40, 20}));
+}
+
+TEST_F(Textures, ArePremultipliedAtLoad) {
+    const auto image = Image::load(savePng("glass.png", {2, 2}, {255, 100, 0, 128}));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->at(1, 1), (Rgba{128, 50, 0, 128}));
+}
+
+TEST_F(Textures, ABadFileGivesAnErrorAndNull) {
+    const std::string png = *runtime::readFile(savePng("whole.png", {64, 64}));
+    for (const std::string& path :
+         {folder.path("missing.png"), folder.write("empty.png", ""), folder.write("text.png", "no picture"),
+          folder.write("cut.png", png.substr(0, 60))}) {
+        log.clear();
+        EXPECT_EQ(cache.addImage(path), nullptr);
+        EXPECT_THAT(log.lines(path), SizeIs(1));
+    }
+    EXPECT_EQ(Texture::createFromMemory("<html>"), nullptr);
+    EXPECT_EQ(Texture::createFromMemory(png)->getPixelSize(), (PixelSize{64, 64}));
+}
+
+TEST_F(Textures, AreCachedOnceUntilRemoved) {
+    const std::string path = savePng("a.png", {4, 4});
+    const auto texture = cache.addImage(path);
+    EXPECT_EQ(cache.addImage(folder.path("lib/../a.png")), texture);
+    EXPECT_EQ(cache.addImage(Image({1, 1}), path), texture);
+
+    cache.removeTexture(texture);
+    EXPECT_EQ(cache.getTextureForKey(path), nullptr);
+    EXPECT_NE(cache.addImage(path), texture);
+}
+
+TEST_F(Textures, LoadInTheBackgroundAndAlwaysAnswerLater) {
+    const std::string path = savePng("a.png", {4, 4});
+    std::vector<std::shared_ptr<Texture>> answers;
+    const auto request = [&](const std::string& file) {
+        const size_t before = answers.size();
+        cache.addImageAsync(file, [&](auto texture) { answers.push_back(texture); });
+        EXPECT_THAT(answers, SizeIs(before));
+    };
+
+    request(path);
+    request(path);
+    finishLoading();
+    request(path);
+    finishLoading();
+    request(folder.path("missing.png"));
+    finishLoading();
+
+    const auto texture = cache.getTextureForKey(path);
+    ASSERT_TRUE(texture);
+    EXPECT_THAT(answers, testing::ElementsAre(texture, texture, texture, nullptr));
+}
+
+TEST_F(Textures, AFileLoadedWithoutGlCanBeDrawnByOneRendererAfterAnother) {
+    const auto sprite = makeRef<Sprite>(cache.addImage(savePng("red.png", {20, 20}, {255, 0, 0, 255})));
+    sprite->setPosition(10, 10);
+    for (int run = 0; run < 2; ++run) {
+        support::Offscreen screen({20, 20});
+        EXPECT_THAT(screen.render(*sprite).at(10, 10), isNear({255, 0, 0, 255}));
+    }
+}
+
+}  // namespace
+}  // namespace engine
