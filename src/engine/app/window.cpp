@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/director.h"
 #include "engine/input/input.h"
@@ -26,7 +25,10 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        const bool driverIsNamed = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!driverIsNamed) SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
         _started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!driverIsNamed) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
@@ -34,15 +36,12 @@ public:
         if (_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    /// Without a display SDL falls back on drivers that show nothing; they count only when asked for by name.
-    bool hasDisplay() const {
-        if (!_started) return false;
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        return (wanted && *wanted) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
-    }
+    bool hasDisplay() const { return _started; }
 
 private:
+    /// Left alone, SDL would fall back on a driver that shows nothing. Wayland complains aloud without its folder.
+    static const char* visibleDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm"; }
+
     bool _started = false;
 };
 
