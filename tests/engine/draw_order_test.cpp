@@ -30,7 +30,7 @@ struct Letter : Node {
     bool brackets = false;
 };
 
-class Drawing : public testing::Test {
+class DrawingOrder : public testing::Test {
 protected:
     Letter* add(Node* parent, char letter, int localZ = 0) {
         auto* node = make<Letter>(page, letter);
@@ -48,7 +48,7 @@ protected:
     std::string page;
 };
 
-TEST_F(Drawing, NegativeLocalZGoesBeneathTheParentAndHiddenSubtreesAreSkipped) {
+TEST_F(DrawingOrder, NegativeLocalZGoesBeneathTheParentAndHiddenSubtreesAreSkipped) {
     Node* parent = add(root, 'b');
     add(parent, 'c');
     add(parent, 'a', -1);
@@ -58,7 +58,7 @@ TEST_F(Drawing, NegativeLocalZGoesBeneathTheParentAndHiddenSubtreesAreSkipped) {
     EXPECT_EQ(drawn(), "abc");
 }
 
-TEST_F(Drawing, GlobalZLiftsASubtreeButNotOutOfItsGroup) {
+TEST_F(DrawingOrder, GlobalZLiftsASubtreeButNotOutOfItsGroup) {
     Node* map = add(root, 'm');
     Node* arrow = add(map, 'a');
     add(arrow, 'i');
@@ -73,7 +73,7 @@ TEST_F(Drawing, GlobalZLiftsASubtreeButNotOutOfItsGroup) {
     EXPECT_EQ(drawn(), "wmpai");
 }
 
-TEST_F(Drawing, ALiftedNodeIsPutBackInsideEveryBracketAroundIt) {
+TEST_F(DrawingOrder, ALiftedNodeIsPutBackInsideEveryBracketAroundIt) {
     Letter* outer = add(root, 'a');
     Letter* inner = add(outer, 'b');
     Node* lifted = add(inner, 'c');
@@ -86,7 +86,7 @@ TEST_F(Drawing, ALiftedNodeIsPutBackInsideEveryBracketAroundIt) {
     EXPECT_EQ(drawn(), "(a(b)d)(e)((c))");
 }
 
-TEST_F(Drawing, AClippingLayoutCutsItsChildrenOffAtItsEdges) {
+TEST_F(DrawingOrder, AClippingLayoutCutsItsChildrenOffAtItsEdges) {
     auto* layout = make<Layout>();
     layout->setContentSize({10, 48});
     layout->setScale(2);
@@ -99,7 +99,7 @@ TEST_F(Drawing, AClippingLayoutCutsItsChildrenOffAtItsEdges) {
     EXPECT_THAT(frame.at(20, 1), isNear(kBlack));
 }
 
-TEST_F(Drawing, AFadeGoesFromTheOldSceneThroughBlackToTheNew) {
+TEST_F(DrawingOrder, AFadeGoesFromTheOldSceneThroughBlackToTheNew) {
     support::Stage stage;
     stage.add(make<ColorLayer>(kWhite, Size{640, 960}));
     Director::getInstance().replaceScene(make<Scene>(make<ColorLayer>(kRed, Size{640, 960})), 4);

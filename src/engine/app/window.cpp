@@ -106,7 +106,8 @@ public:
             runtime::logError("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(_window.get(), kSmallestWindow.width, kSmallestWindow.height);
+        SDL_SetWindowMinimumSize(_window.get(), std::min(size.width, kSmallestWindow.width),
+                                 std::min(size.height, kSmallestWindow.height));
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         if (!options.iconPath.empty()) setIcon(options.iconPath);
