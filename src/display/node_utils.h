@@ -17,13 +17,13 @@ class EntityNode;
 class MovieClipNode;
 struct ConfObject;
 
-/// Everything here does nothing, or gives nothing, for a null node.
+/// A null node is ignored everywhere.
 class NodeUtils {
 public:
     NodeUtils() = delete;
 
-    /// The node's box merged with those of its descendants, hidden ones too, in its parent's space. What a mask holds
-    /// does not count.
+    /// The node's box merged with those of its descendants, hidden ones too, in its parent's space. A mask counts as
+    /// the first thing that it holds.
     static engine::Rect getBoundingBoxWithChilds(const engine::Node* node);
 
     // Buttons. While one is held, its child "pressed" shows in place of its child "active" and its sibling

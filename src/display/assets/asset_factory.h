@@ -40,7 +40,7 @@ public:
     static void drawAnchorPoint(engine::Node* node, engine::RgbaF color);
     /// A label in the system font. The alignments are not applied.
     static engine::Label* createDbgText(const std::string& text, float fontSize, engine::Size dimensions,
-                                        engine::HAlign, engine::VAlign);
+                                        engine::TextHAlignment, engine::TextVAlignment);
 };
 
 }  // namespace game

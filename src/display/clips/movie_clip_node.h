@@ -95,11 +95,6 @@ private:
         bool on = true;
     };
 
-    struct LabelCallback {
-        bool fired = false;
-        Callback callback;
-    };
-
     /// False if the step reached the end of a clip that does not loop.
     bool advanceTime(float ms);
     void finish();
@@ -113,7 +108,7 @@ private:
     float _timeCompression = 1;
     std::vector<Track> _layers;
     Callback _onEnd;
-    std::unordered_map<uint32_t, LabelCallback> _labelCallbacks;  ///< By the label's hash.
+    std::unordered_map<uint32_t, Callback> _labelCallbacks;  ///< Those yet to fire, by the label's hash.
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The clipping node that a mask of an asset library becomes. Bounding boxes do not count what it holds.
+// The clipping node that a mask of an asset library becomes.
 #pragma once
 
 #include "engine/render/clipping_node.h"

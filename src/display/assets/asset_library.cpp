@@ -1,0 +1,57 @@
+#include "display/assets/asset_library.h"
+
+#include "kavrel/data/msgp_reader.h"
+#include "kavrel/log.h"
+
+namespace game {
+
+AssetFlaLib::AssetFlaLib(std::string libraryName) : name(std::move(libraryName)), file(pathOf("data.js.lib")) {}
+
+std::string AssetFlaLib::pathOf(std::string_view fileName) const {
+    return ("assets/assets/" + name + ".lib/").append(fileName);
+}
+
+void AssetFlaLib::readData() {
+    std::string bytes;
+    MSGPReader reader;
+    int result = file.read(bytes);
+    if (result == kFileOk) result = reader.init(bytes);
+    if (result == kDataOk) result = data.read(reader);
+    if (result != kDataOk) KAVREL_ERROR("Can't read asset library '%s'", name.c_str());
+    KAVREL_CHECK_RET(result);
+}
+
+void AssetFlaLib::buildSymbols() {
+    for (const DataSymbol& entry : data.library) {
+        if (auto symbol = makeSymbol(entry)) symbols.push_back(std::move(symbol));
+    }
+    for (const DataFilter& filter : data.filters) filters.push_back(std::make_unique<AssetFilter>(*this, filter));
+}
+
+std::unique_ptr<AssetSymbol> AssetFlaLib::makeSymbol(const DataSymbol& symbol) const {
+    const std::string& linkId = symbol.linkid;
+    const auto recordIn = [&](const auto& list) -> const auto& {
+        return at(list, symbol.resource_id, "resource_id", linkId);
+    };
+    const auto textureOf = [&](const auto& picture) { return at(textures, picture.texture_id, "texture_id", linkId); };
+
+    if (symbol.type == "image") {
+        const DataImage& image = recordIn(data.images);
+        return std::make_unique<AssetImage>(*this, linkId, image, textureOf(image));
+    }
+    if (symbol.type == "mask") {
+        const DataMask& mask = recordIn(data.masks);
+        return std::make_unique<AssetMask>(*this, linkId, mask, textureOf(mask));
+    }
+    if (symbol.type == "movie_clip") return std::make_unique<AssetMovieClip>(*this, linkId, recordIn(data.movie_clips));
+    if (symbol.type == "layout") return std::make_unique<AssetLayout>(*this, linkId, recordIn(data.layouts));
+    if (symbol.type == "text_field") return std::make_unique<AssetTextField>(*this, linkId, recordIn(data.text_fields));
+    if (symbol.type == "font") return std::make_unique<AssetFont>(*this, linkId, recordIn(data.fonts));
+    return nullptr;
+}
+
+void AssetFlaLib::checkIndex(uint32_t index, size_t count, const char* field, const std::string& linkId) const {
+    KAVREL_ASSERT_EX(index < count, "Bad %s %u(lib:%s, linkid:%s)", field, index, name.c_str(), linkId.c_str());
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "display/assets/asset_symbol.h"
+
+#include <charconv>
+
+#include "display/assets/asset_library.h"
+#include "display/assets/asset_manager.h"
+#include "kavrel/log.h"
+
+namespace game {
+namespace {
+
+TextAlign parseAlign(const std::string& text) {
+    if (text == "center") return TextAlign::Center;
+    if (text == "right") return TextAlign::Right;
+    if (text == "justify") return TextAlign::Justify;
+    KAVREL_ASSERT_EX(text == "left", "Unknown align:%s", text.c_str());
+    return TextAlign::Left;
+}
+
+/// Channel 0 is red.
+uint8_t parseChannel(std::string_view color, size_t channel) {
+    const char* digits = color.data() + 1 + 2 * channel;
+    uint8_t value = 0;
+    const bool isHexadecimal = std::from_chars(digits, digits + 2, value, 16).ptr == digits + 2;
+    KAVREL_ASSERT_EX(isHexadecimal, "Bad color:%s", std::string(color).c_str());
+    return value;
+}
+
+}  // namespace
+
+runtime::Rgba parse_hex_color(std::string_view text) {
+    const bool hasAlpha = text.size() == std::string_view("#rrggbbaa").size();
+    const bool isOpaque = text.size() == std::string_view("#rrggbb").size();
+    KAVREL_ASSERT_EX(text.starts_with('#') && (hasAlpha || isOpaque), "Bad color:%s", std::string(text).c_str());
+
+    runtime::Rgba color{parseChannel(text, 0), parseChannel(text, 1), parseChannel(text, 2)};
+    if (hasAlpha) color.a = parseChannel(text, 3);
+    return color;
+}
+
+AssetSymbol::AssetSymbol(const AssetFlaLib& lib, std::string linkId)
+    : _lib(&lib), _linkId(std::move(linkId)), _id(_linkId.empty() ? 0 : AssetManager::getId(lib.name, _linkId)) {}
+
+AssetTextField::AssetTextField(const AssetFlaLib& lib, std::string linkId, const DataTextField& data)
+    : AssetOf(lib, std::move(linkId), data),
+      _align(parseAlign(data.align.str())),
+      _color(parse_hex_color(data.color.view())) {}
+
+AssetFilter::AssetFilter(const AssetFlaLib& lib, const DataFilter& data)
+    : AssetOf(lib, {}, data), _color(parse_hex_color(data.color.view())) {}
+
+}  // namespace game

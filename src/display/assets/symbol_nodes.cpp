@@ -1,0 +1,203 @@
+#include "display/assets/symbol_nodes.h"
+
+#include <cmath>
+
+#include "display/assets/asset_library.h"
+#include "display/assets/placement.h"
+#include "display/clips/movie_clip_node.h"
+#include "display/nodes/mask_node.h"
+#include "display/nodes/render_node.h"
+#include "engine/text/label.h"
+#include "kavrel/log.h"
+
+namespace game {
+
+using engine::Node;
+
+namespace {
+
+constexpr float kMaskAlphaThreshold = 0.5f;
+
+engine::Size toSize(DataVector vector) {
+    return {vector.x, vector.y};
+}
+
+/// For images and masks.
+template <class Picture>
+engine::Rect textureRectOf(const Picture& picture) {
+    return {{picture.texture_pos.x, picture.texture_pos.y}, toSize(picture.texture_size)};
+}
+
+/// Adds the children of a layout or a clip, in order. A mask clips the children that follow it, up to the next mask,
+/// which only ends the group.
+class ChildBuilder {
+public:
+    ChildBuilder(Node& parent, bool rawImage) : _parent(parent), _rawImage(rawImage) {}
+
+    /// Without a symbol the child is an empty node.
+    Node* add(const AssetSymbol* symbol, const DataObjectTransform& transform, bool visible) {
+        const bool isMask = symbol && symbol->getType() == AssetType::Mask;
+        const bool endsGroup = isMask && _openMask;
+        Node* child = symbol && !endsGroup ? create_node_for_symbol(*symbol, _rawImage) : engine::make<Node>();
+        set_transform(*child, transform, {}, visible);
+
+        if (symbol && !isMask && _openMask) {
+            set_transform_inv(*child, _maskTransform, {}, true);
+            _openMask->addChild(child);
+            return child;
+        }
+        if (isMask) {
+            _openMask = endsGroup ? nullptr : child;
+            _maskTransform = transform;
+        }
+        _parent.addChild(child);
+        return child;
+    }
+
+private:
+    Node& _parent;
+    bool _rawImage;
+    Node* _openMask = nullptr;
+    DataObjectTransform _maskTransform;
+};
+
+// Images and masks
+
+/// Where the cut lies within the whole picture.
+engine::Vec2 asset_get_offset(const DataImage& image) {
+    return {image.frame_offset.x - image.origin.x, image.frame_offset.y - image.origin.y};
+}
+
+Node* createImage(const AssetImage& symbol, bool rawImage) {
+    const DataImage& image = symbol.getData();
+    RenderNode* sprite = RenderNode::createWithTexture(symbol.getTexture(), textureRectOf(image));
+    if (rawImage) return sprite;
+
+    const engine::Vec2 offset = asset_get_offset(image);
+    if (offset.x > 0 || offset.y > 0) return wrap_node(sprite, toSize(image.size), offset);
+    sprite->setContentSize(toSize(image.size));
+    return sprite;
+}
+
+Node* createMask(const AssetMask& symbol) {
+    auto* stencil = engine::make<engine::Sprite>(symbol.getTexture(), textureRectOf(symbol.getData()));
+    stencil->setAnchorPoint(kTopLeftAnchor);
+    MaskNode* mask = MaskNode::create();
+    mask->setAlphaThreshold(kMaskAlphaThreshold);
+    mask->setStencil(stencil);
+    return mask;
+}
+
+// Text fields
+
+engine::TextHAlignment toAlignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return engine::TextHAlignment::Center;
+        case TextAlign::Right: return engine::TextHAlignment::Right;
+        default: return engine::TextHAlignment::Left;
+    }
+}
+
+void applyFilter(engine::Label& label, const AssetFilter& filter) {
+    const DataFilter& data = filter.getData();
+    const auto blur = static_cast<float>(data.blur_x);
+    if (data.distance > 0) {
+        const float angle = runtime::toRadians(static_cast<float>(data.angle));
+        const float length = static_cast<float>(data.distance) * static_cast<float>(data.strength);
+        label.enableShadow(filter.getColor(), engine::Vec2{std::cos(angle), std::sin(angle)} * -length, blur);
+    } else if (blur > 0 && !label.getShadow()) {
+        label.enableOutline(filter.getColor(), blur);
+    }
+}
+
+Node* createTextField(const AssetTextField& symbol) {
+    const AssetFlaLib& lib = *symbol.getLib();
+    const DataTextField& field = symbol.getData();
+    const DataFont& font = lib.at(lib.data.fonts, field.font_id, "font_id", symbol.getLinkId());
+
+    const std::string fontFile = "assets/assets/system/fonts/" + font.family + ".ttf";
+    engine::Label* label = engine::Label::create({fontFile, field.font_size}, {}, toSize(field.size));
+    if (!label) return engine::make<Node>();  // The engine has logged the font; the rest can still be shown.
+
+    label->setTextColor(symbol.getColor());
+    label->setHorizontalAlignment(toAlignment(symbol.getAlign()));
+    label->setVerticalAlignment(engine::TextVAlignment::Center);
+    for (const uint32_t index : field.filters) {
+        applyFilter(*label, *lib.at(lib.filters, index, "filter", symbol.getLinkId()));
+    }
+    return label;
+}
+
+// Layouts and movie clips
+
+Node* createLayout(const AssetLayout& symbol, bool rawImage) {
+    const AssetFlaLib& lib = *symbol.getLib();
+    EntityNode* layout = EntityNode::create();
+    layout->setAnchorPoint(kTopLeftAnchor);
+
+    ChildBuilder children(*layout, rawImage);
+    for (const DataDisplayObject& object : symbol.getData().objects) {
+        const auto& shown = lib.at(lib.symbols, object.symbol_id, "symbol_id", symbol.getLinkId());
+        children.add(shown.get(), object.transform, true)->setName(object.name.str());
+    }
+    return layout;
+}
+
+/// All the keyframes of a layer that show one symbol share one node.
+MovieClipLayer createLayer(const AssetMovieClip& symbol, uint32_t number, ChildBuilder& children) {
+    const auto& symbols = symbol.getLib()->symbols;
+    MovieClipLayer layer;
+    for (const DataKeyframe& keyframe : symbol.getData().keyframes) {
+        if (keyframe.layer != number) continue;
+        layer.getKeyFrames().push_back(&keyframe);
+
+        engine::RefPtr<Node>& node = layer.getNodes()[keyframe.symbol_id];
+        if (node) continue;
+        const AssetSymbol* shown = keyframe.symbol_id < symbols.size() ? symbols[keyframe.symbol_id].get() : nullptr;
+        node = children.add(shown, keyframe.transform, false);
+        node->setTag(static_cast<int>(keyframe.name));
+        node->unscheduleUpdate();  // The layer steps it, and only while it shows.
+    }
+    return layer;
+}
+
+Node* create_movie_clip_node(const AssetMovieClip& symbol, bool rawImage) {
+    MovieClipNode* clip = MovieClipNode::create();
+    clip->setName(symbol.getLinkId());
+    clip->setTotalLength(static_cast<float>(symbol.getData().total_length_ms));
+
+    // The library counts layers from the top, and the player from the bottom.
+    ChildBuilder children(*clip, rawImage);
+    for (uint32_t number = symbol.getData().layers_count; number-- > 0;) {
+        clip->addMclipLayer(createLayer(symbol, number, children));
+    }
+    return clip;
+}
+
+}  // namespace
+
+Node* create_node_for_symbol(const AssetSymbol& symbol, bool rawImage) {
+    switch (symbol.getType()) {
+        case AssetType::Image: return createImage(static_cast<const AssetImage&>(symbol), rawImage);
+        case AssetType::Layout: return createLayout(static_cast<const AssetLayout&>(symbol), rawImage);
+        case AssetType::TextField: return createTextField(static_cast<const AssetTextField&>(symbol));
+        case AssetType::MovieClip: return create_movie_clip_node(static_cast<const AssetMovieClip&>(symbol), rawImage);
+        case AssetType::Mask: return createMask(static_cast<const AssetMask&>(symbol));
+        case AssetType::Font:
+        case AssetType::Filter: break;
+    }
+    error_check_assert_ex("false", __FILE__, __LINE__, "Symbol has no node(lib:%s, linkid:%s)",
+                          symbol.getLib()->name.c_str(), symbol.getLinkId().c_str());
+}
+
+EntityNode* wrap_node(Node* node, engine::Size size, engine::Vec2 offset) {
+    node->setAnchorPoint(kTopLeftAnchor);
+    node->setPosition(offset.x, size.height - offset.y);
+    EntityNode* wrapper = EntityNode::create();
+    wrapper->setAnchorPoint(kTopLeftAnchor);
+    wrapper->setContentSize(size);
+    wrapper->addChild(node);
+    return wrapper;
+}
+
+}  // namespace game

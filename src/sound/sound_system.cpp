@@ -1,0 +1,227 @@
+#include "sound/sound_system.h"
+
+#include "kavrel/log.h"
+#include "resources/file.h"
+#include "runtime/scheduler.h"
+#include "sound/audio_buffer.h"
+
+namespace game {
+namespace {
+
+constexpr float kSweepSeconds = 1.0f;
+
+File soundFile(std::string_view path) {
+    return File(std::string("assets/assets/").append(path));
+}
+
+std::unique_ptr<SoundSystem::Decoder> openSoundFile(std::string_view path) {
+    std::string encoded;
+    if (soundFile(path).read(encoded) != 0) {
+        KAVREL_ERROR("Can't read sound '%s'", std::string(path).c_str());
+        return nullptr;
+    }
+    auto decoder = SoundSystem::Decoder::open(std::move(encoded));
+    if (!decoder) {
+        KAVREL_ERROR("Sound '%s' is not Ogg Vorbis", std::string(path).c_str());
+    }
+    return decoder;
+}
+
+}  // namespace
+
+SoundSystem& SoundSystem::getInstance() {
+    return runtime::Singleton<SoundSystem>::get();
+}
+
+void SoundSystem::destroyInstance() {
+    runtime::Singleton<SoundSystem>::destroy();
+}
+
+SoundSystem::SoundSystem() : _output(std::make_unique<AudioOutput>()) {
+    auto& scheduler = runtime::Scheduler::getInstance();
+    scheduler.scheduleRepeating(this, "updateSources", kSweepSeconds,
+                                [this](float seconds) { updateSources(seconds); });
+    scheduler.scheduleUpdate(this, [this](float seconds) { update(seconds); });
+}
+
+SoundSystem::~SoundSystem() {
+    if (auto* scheduler = runtime::Singleton<runtime::Scheduler>::peek()) {
+        scheduler->unscheduleAll(this);
+    }
+}
+
+// Loading
+
+SoundSystem::SoundId SoundSystem::getHash(std::string_view path) {
+    return soundFile(path).getHash();
+}
+
+void SoundSystem::preload(std::string_view path) {
+    loadFile(path);
+}
+
+SoundSystem::SoundId SoundSystem::loadFile(std::string_view path) {
+    const SoundId id = getHash(path);
+    if (!findBuffer(id)) {
+        if (AudioBuffer& sound = initBuffer(path); sound.decoder) {
+            sound.decodeWhole();
+        }
+    }
+    return id;
+}
+
+SoundSystem::AudioBuffer& SoundSystem::initBuffer(std::string_view path) {
+    auto& sound = _buffers[getHash(path)] = std::make_unique<AudioBuffer>();
+    // The file is opened even without a device, so that a broken one shows in the log on every machine.
+    auto decoder = path.empty() ? nullptr : openSoundFile(path);
+    if (_output->isOpen()) {
+        sound->decoder = std::move(decoder);
+    }
+    return *sound;
+}
+
+SoundSystem::AudioBuffer* SoundSystem::findBuffer(SoundId id) const {
+    const auto found = _buffers.find(id);
+    return found == _buffers.end() ? nullptr : found->second.get();
+}
+
+// Playing
+
+SoundSystem::SourceId SoundSystem::playBuffer(SoundId id, bool loop) {
+    const AudioSource* source = startSource(id, loop, 1.0f);
+    return source ? source->id() : 0;
+}
+
+AudioSource* SoundSystem::startSource(SoundId id, bool loop, float gain) {
+    const AudioBuffer* sound = findBuffer(id);
+    if (!sound || sound->buffers.empty() || sound->streamer) {
+        return nullptr;
+    }
+    // The gain is set before the start: the mixer runs beside us, and would let a muted sound click.
+    auto source = AudioSource::create(gain);
+    if (!source) {
+        return nullptr;
+    }
+    source->attach(*sound->buffers.front(), loop);
+    source->play();
+    return _sources.emplace_back(std::move(source)).get();
+}
+
+AudioSource* SoundSystem::startIn(Category& category, SoundId id, bool loop) {
+    AudioSource* source = startSource(id, loop, category.gain());
+    if (source) {
+        category.sources.push_back(source);
+    }
+    return source;
+}
+
+void SoundSystem::announce(std::string_view path) const {
+    if (_observer) {
+        _observer(path);
+    }
+}
+
+void SoundSystem::sfx(std::string_view path) {
+    if (path.empty()) {
+        return;
+    }
+    const SoundId id = loadFile(path);
+    if (_playedThisFrame.insert(id).second) {
+        announce(path);
+        startIn(_sfx, id, false);
+    }
+}
+
+void SoundSystem::music(std::string_view path, bool loop) {
+    if (path.empty()) {
+        return;
+    }
+    _currentMusicPath = path;
+    const SoundId id = loadFile(path);
+    if (_loopingMusic.contains(id)) {
+        return;
+    }
+    announce(path);
+    if (AudioSource* source = startIn(_music, id, loop)) {
+        _currentMusicSource = source;
+        _currentMusicId = id;
+        if (loop) {
+            _loopingMusic.insert(id);
+        }
+    }
+}
+
+void SoundSystem::musicNoReset(std::string_view path, bool loop) {
+    if (_music.muted || path.empty() || path == _currentMusicPath) {
+        return;
+    }
+    stopMusic();
+    music(path, loop);
+}
+
+void SoundSystem::stopMusic() {
+    if (!_currentMusicSource) {
+        return;
+    }
+    _loopingMusic.erase(_currentMusicId);
+    _currentMusicSource->stop();
+    _currentMusicSource = nullptr;
+}
+
+void SoundSystem::Category::mute(bool mute) {
+    if (muted == mute) {
+        return;
+    }
+    muted = mute;
+    for (AudioSource* source : sources) {
+        source->setGain(gain());
+    }
+}
+
+void SoundSystem::suspend() {
+    for (const Category* category : {&_sfx, &_music}) {
+        for (AudioSource* source : category->sources) {
+            source->pause();
+        }
+    }
+}
+
+void SoundSystem::resume() {
+    for (const Category* category : {&_sfx, &_music}) {
+        for (AudioSource* source : category->sources) {
+            if (source->isPaused()) {
+                source->play();
+            }
+        }
+    }
+}
+
+// Housekeeping
+
+void SoundSystem::update(float) {
+    if (!_playedThisFrame.empty()) {
+        _playedThisFrame.clear();
+    }
+}
+
+void SoundSystem::updateSources(float) {
+    sweepSources();
+    refillStreams();
+}
+
+void SoundSystem::sweepSources() {
+    for (auto& source : _sources) {
+        if (!source->isStopped()) {
+            continue;
+        }
+        std::erase(_sfx.sources, source.get());
+        std::erase(_music.sources, source.get());
+        if (_currentMusicSource == source.get()) {
+            _currentMusicSource = nullptr;
+        }
+        source.reset();
+    }
+    std::erase(_sources, nullptr);
+}
+
+}  // namespace game
