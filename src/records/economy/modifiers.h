@@ -7,9 +7,9 @@
 namespace game {
 
 /// What a modifier does when it fires. The inert kinds are accepted, and do nothing.
-KAVREL_ENUM(EnumPropertyModifier, None = 0, Inert1 = 1, AddScore = 5, RecolorChips = 10, Inert15 = 15, KillWeeds = 20,
-            KillChains = 25, Inert30 = 30, Inert35 = 35, KillBoulders = 40, Inert45 = 45, KillGrowths = 50,
-            Inert55 = 55);
+KAVREL_ENUM(EnumPropertyModifier, None = 0, Inert1 = 1, AddScore = 5, RecolorChips = 10, ChargeBonus = 15,
+            KillWeeds = 20, KillChains = 25, Inert30 = 30, Inert35 = 35, KillBoulders = 40, Inert45 = 45,
+            KillGrowths = 50, Inert55 = 55);
 
 /// How a worn item earns charges.
 struct ConfConditionModifiers : MetaBaseStruct {
