@@ -30,15 +30,18 @@ void addAt(Node& parent, Node* child, Vec2 position) {
     parent.addChild(child);
 }
 
-/// With few pixels to fill, what is left is moving, ordering and batching the sprites, and the driver's vertex work.
-void movingSprites(benchmark::State& state) {
+/// Moving, ordering and batching 1,000 sprites. A software renderer transforms and bins their triangles on the main
+/// thread, inside the draw call, which `timesDrawCall` counts in.
+void movingSprites(benchmark::State& state, bool timesDrawCall) {
     const CleanSlate slate;
     support::Offscreen screen;
     const auto root = makeRef<Node>();
     const auto texture = denseTexture({8, 8}, {});
-    for (int i = 0; i < state.range(0); ++i) root->addChild(make<Sprite>(texture));
+    for (int i = 0; i < 1000; ++i) root->addChild(make<Sprite>(texture));
     screen.render(*root);
 
+    Renderer& renderer = screen.renderer();
+    DrawOrder order;
     float time = 0;
     for (auto _ : state) {
         float phase = time += 1 / 60.f;
@@ -47,11 +50,16 @@ void movingSprites(benchmark::State& state) {
             sprite->setPosition(320 + 300 * std::sin(phase), 480 + 460 * std::cos(phase * 1.3f));
             sprite->setRotation(phase * 90);
         }
-        screen.draw(*root);
+        renderer.beginFrame({0, 0, 640, 960}, kScreen);
+        order.draw(*root, renderer);
+        if (!timesDrawCall) state.PauseTiming();
+        renderer.endFrame();
+        if (!timesDrawCall) state.ResumeTiming();
     }
     state.counters["draw_calls"] = screen.renderer().drawCalls();
 }
-BENCHMARK(movingSprites)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(movingSprites, rasterising_aside, false)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK_CAPTURE(movingSprites, with_draw_call, true)->Unit(benchmark::kMillisecond);
 
 /// A backdrop, a board of cells and chips, and a dimmed window with text on top, rasterised and read back.
 void crowdedFrame(benchmark::State& state) {

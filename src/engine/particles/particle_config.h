@@ -65,7 +65,7 @@ struct ParticleConfig {
     BlendFunc blend = kBlendPremultiplied;
     std::shared_ptr<Texture> texture;  ///< Without one, the soft dot.
 
-    /// Reads a property list; docs/architecture.md lists its keys. Logs an error if it or its texture is bad.
+    /// Reads a property list, whose texture lies beside it. Logs an error if it or its texture is bad.
     static std::optional<ParticleConfig> load(const std::string& path);
 };
 

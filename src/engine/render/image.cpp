@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 
+using namespace std::string_view_literals;
 using runtime::Rgba;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -34,10 +35,37 @@ Surface decodeToRgba(std::string_view bytes) {
     return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-uint32_t readBigEndian(std::string_view bytes) {
-    uint32_t value = 0;
-    for (char byte : bytes.substr(0, sizeof value)) value = value << 8 | static_cast<uint8_t>(byte);
+/// The big-endian number in `length` bytes from `offset`; 0 if the bytes end first.
+size_t numberAt(std::string_view bytes, size_t offset, size_t length) {
+    if (offset + length > bytes.size()) return 0;
+    size_t value = 0;
+    for (char byte : bytes.substr(offset, length)) value = value << 8 | static_cast<uint8_t>(byte);
     return value;
+}
+
+std::optional<PixelSize> plausibleSize(size_t width, size_t height) {
+    constexpr size_t kLargestSide = 1 << 14;
+    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> peekPngSize(std::string_view bytes) {
+    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    if (!bytes.starts_with(kStart) || !bytes.ends_with("IEND\xae\x42\x60\x82")) return std::nullopt;
+    return plausibleSize(numberAt(bytes, kStart.size(), 4), numberAt(bytes, kStart.size() + 4, 4));
+}
+
+std::optional<PixelSize> peekJpegSize(std::string_view bytes) {
+    constexpr size_t kBaselineFrame = 0xffc0, kProgressiveFrame = 0xffc2;
+    if (!bytes.starts_with("\xff\xd8") || !bytes.ends_with("\xff\xd9")) return std::nullopt;
+    // A segment starts with its marker and its length; a frame's goes on with its depth, height and width.
+    for (size_t at = 2; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
+        const size_t marker = numberAt(bytes, at, 2);
+        if (marker == kBaselineFrame || marker == kProgressiveFrame) {
+            return plausibleSize(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,17 +94,9 @@ std::optional<Image> Image::load(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<PixelSize> Image::peekPngSize(std::string_view bytes) {
-    using namespace std::string_view_literals;
-    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-    constexpr auto kEnd = "IEND\xae\x42\x60\x82"sv;
-    constexpr uint32_t kLargestSide = 1 << 14;
-    if (!bytes.starts_with(kStart) || !bytes.ends_with(kEnd)) return std::nullopt;
-
-    const uint32_t width = readBigEndian(bytes.substr(kStart.size()));
-    const uint32_t height = readBigEndian(bytes.substr(kStart.size() + sizeof width));
-    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+std::optional<PixelSize> Image::peekSize(std::string_view bytes) {
+    const auto size = peekPngSize(bytes);
+    return size ? size : peekJpegSize(bytes);
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -26,8 +26,8 @@ public:
     /// Reads PNG, JPEG and the other common formats. Logs an error that names `what` if the bytes are no image.
     static std::optional<Image> decode(std::string_view bytes, std::string_view what = "from memory");
     static std::optional<Image> load(const std::string& path);
-    /// The size that a PNG file declares, without decoding it.
-    static std::optional<PixelSize> peekPngSize(std::string_view bytes);
+    /// The size that a whole PNG or JPEG file declares, without decoding it.
+    static std::optional<PixelSize> peekSize(std::string_view bytes);
 
     /// Writes the channels as they are, which is right for an opaque image such as a frame.
     bool savePng(const std::string& path) const;

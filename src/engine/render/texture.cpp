@@ -36,10 +36,10 @@ GlObject createBoundTexture(PixelSize size, const runtime::Rgba* pixels) {
     return {GlObject::Kind::Texture, name};
 }
 
-/// While nothing draws, a PNG file's size is all that is wanted, and decoding can wait.
+/// While nothing draws, a file's size is all that is wanted, and decoding can wait.
 std::shared_ptr<Texture> createUndecoded(const std::string& path) {
     if (GlSession::current()) return nullptr;
-    const auto size = Image::peekPngSize(runtime::readFile(path).value_or(""));
+    const auto size = Image::peekSize(runtime::readFile(path).value_or(""));
     return size ? std::make_shared<Texture>(*size) : nullptr;
 }
 

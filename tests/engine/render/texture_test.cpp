@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite.h"
@@ -36,6 +37,16 @@ TEST_F(Textures, KnowTheirSizeInPointsWithoutGl) {
     EXPECT_EQ(cache.addImage(savePng("plain.png", {40, 20}))->getContentSize(), (Size{40, 20}));
     EXPECT_EQ(cache.addImage(savePng("dense@2x.png", {40, 20}))->getContentSize(), (Size{20, 10}));
     EXPECT_EQ(cache.addImage(savePng("not@2x.really.png", {40, 20}))->getContentSize(), (Size{40, 20}));
+}
+
+TEST_F(Textures, AJpegTellsItsSizeWithoutBeingDecoded) {
+    SDL_Surface* picture = IMG_Load(savePng("wide.png", {300, 20}).c_str());
+    IMG_SaveJPG(picture, folder.path("wide.jpg").c_str(), 90);
+    SDL_FreeSurface(picture);
+    const std::string jpeg = runtime::readFile(folder.path("wide.jpg")).value();
+    EXPECT_EQ(Image::peekSize(jpeg), (PixelSize{300, 20}));
+    EXPECT_EQ(Image::decode(jpeg).value().size(), (PixelSize{300, 20}));
+    EXPECT_EQ(Image::peekSize(jpeg.substr(0, 10) + "\xff\xd9"), std::nullopt);
 }
 
 TEST_F(Textures, ArePremultipliedAtLoad) {
