@@ -31,6 +31,7 @@ public:
 private:
     enum class State { Due, Running, Delayed };
 
+    void moveTo(uint32_t step);
     void logAttempt() const;
 
     bool ready = false;

@@ -97,6 +97,7 @@ namespace detail {
 
 DataError readFields(const RTTI& rtti, void* record, GameReader& reader);
 DataError readRecord(const RTTI& rtti, void* record, GameReader& reader);
+DataError writeFields(const RTTI& rtti, const void* record, GameWriter& writer);
 DataError writeRecord(const RTTI& rtti, const void* record, GameWriter& writer);
 bool recordsEqual(const RTTI& rtti, const void* a, const void* b);
 

@@ -27,6 +27,7 @@ private:
 
     DataError writeNumber(double value);
     DataError countValue();
+    DataError countElement();
     DataError append(cJSON* node);
 
     cJSON_Guard _document;

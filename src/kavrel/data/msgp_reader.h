@@ -34,6 +34,8 @@ public:
     /// Grows by one with each array entered. A failed record read leaves arrays open, which unwindTo() leaves.
     size_t depth() const { return _stack.size(); }
     void unwindTo(size_t depth);
+    /// Passes over the current element, whatever it is.
+    void skip() { _next(); }
 
 private:
     struct Document;

@@ -4,22 +4,16 @@
 #include <memory>
 
 #include "kavrel/record.h"
+#include "kavrel/record/steps.h"
 
 namespace game {
-namespace detail {
-
-/// Logs that `step` failed with `error`, and returns the error.
-DataError failedStep(DataError error, const char* step);
-
-}  // namespace detail
 
 /// Reads a polymorphic value, which must be of a class that derives T. A failure leaves `slot` empty.
 template <class T>
 DataError readPolymorphic(std::unique_ptr<T>& slot, GameReader& reader) {
     slot.reset();
     MetaBaseStruct* created = nullptr;
-    if (DataError error = MetaBaseStruct::readGeneric(created, reader))
-        return detail::failedStep(error, "Read generic");
+    if (DataError error = MetaBaseStruct::readGeneric(created, reader)) return failedStep(error, "Read generic");
 
     std::unique_ptr<MetaBaseStruct> record(created);
     if (!record->is<T>()) return kDataWrongType;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -32,6 +33,7 @@ public:
     /// False, changing nothing, for a value outside the enumeration.
     bool setEnumValue(int32_t value) const;
 
+    bool isText() const { return kind() == FieldKind::String || kind() == FieldKind::FixedString; }
     /// Of either kind of string. The view is terminated.
     std::string_view text() const;
     /// False, changing nothing, if the text exceeds the capacity.
@@ -68,6 +70,8 @@ public:
     const RTTI& rtti() const { return *_rtti; }
     void* address() const { return _address; }
     const std::vector<Field>& fields() const { return _rtti->fields; }
+    /// The fields that the class adds to those of its parent.
+    std::span<const Field> ownFields() const;
 
     /// `field` is one of fields().
     ValueRef operator[](const Field& field) const { return {*field.type, static_cast<char*>(_address) + field.offset}; }

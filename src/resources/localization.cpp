@@ -1,0 +1,40 @@
+#include "resources/localization.h"
+
+#include "kavrel/text/fmt.h"
+#include "resources/file.h"
+#include "runtime/singleton.h"
+
+namespace game {
+
+LocalizationManager& LocalizationManager::getInstance() {
+    return runtime::Singleton<LocalizationManager>::get();
+}
+
+void LocalizationManager::destroyInstance() {
+    runtime::Singleton<LocalizationManager>::destroy();
+}
+
+void LocalizationManager::init(Language language) {
+    _locale = language == Language::Russian ? Language::Russian : Language::English;
+}
+
+const char* LocalizationManager::getLocaleShortString() const {
+    return _locale == Language::Russian ? "ru" : "en";
+}
+
+void LocalizationManager::loadAndParseMo() {
+    std::string bytes;
+    if (File(fmt("i18n/%s.mo", getLocaleShortString())).read(bytes) != kFileOk) return;
+    _translations = MoParser(std::move(bytes)).getTranslationMap();
+}
+
+const char* LocalizationManager::getText(const char* text) const {
+    const auto found = _translations.find(std::string_view(text));
+    return found != _translations.end() ? found->second.c_str() : text;
+}
+
+const char* _(const char* text) {
+    return LocalizationManager::getInstance().getText(text);
+}
+
+}  // namespace game
