@@ -8,6 +8,15 @@
 #include "engine/input/input.h"
 #include "runtime/platform_log.h"
 
+// The GL driver keeps memory in its globals, which the leak checker would report once SDL has unloaded the driver.
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+#endif
+#endif
+
 namespace engine {
 namespace {
 
