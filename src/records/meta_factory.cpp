@@ -22,7 +22,8 @@ ClassTable reflectedClassesById() {
 
 std::vector<const RTTI*> allRecords() {
     std::vector<const RTTI*> all;
-    for (const auto family : {baseRecords, selfTestRecords, boardRecords, assetRecords, economyRecords, saveRecords}) {
+    for (const auto family :
+         {baseRecords, selfTestRecords, boardRecords, assetRecords, economyRecords, saveRecords, statsRecords}) {
         for (const RTTI* rtti : family()) all.push_back(rtti);
     }
     return all;
