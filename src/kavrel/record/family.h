@@ -18,7 +18,9 @@ template <class T>
 using Of = std::type_identity<T>;
 
 template <class T>
-extern const FieldType kFieldType;
+struct Described {
+    static const FieldType value;
+};
 
 constexpr FieldType typeOf(Of<int32_t>) {
     return {.kind = FieldKind::I32};
@@ -63,12 +65,12 @@ constexpr FieldType typeOf(Of<CFixedString<N>>) {
 
 template <class T>
 constexpr FieldType typeOf(Of<std::vector<T>>) {
-    return sequenceType<std::vector<T>>(FieldKind::List, FieldType::kUnbounded, &kFieldType<T>);
+    return sequenceType<std::vector<T>>(FieldKind::List, FieldType::kUnbounded, &Described<T>::value);
 }
 
 template <class T, uint32_t N>
 constexpr FieldType typeOf(Of<Array<T, N>>) {
-    return sequenceType<Array<T, N>>(FieldKind::List, N, &kFieldType<T>);
+    return sequenceType<Array<T, N>>(FieldKind::List, N, &Described<T>::value);
 }
 
 template <class Record, class = typename Record::_Base>
@@ -88,7 +90,7 @@ constexpr FieldType typeOf(Of<std::unique_ptr<T>>) {
 }
 
 template <class T>
-constinit const FieldType kFieldType = typeOf(Of<T>());
+constinit const FieldType Described<T>::value = typeOf(Of<T>());
 
 /// Is shown the members of a sample record, and notes their names, types and places.
 class FieldCollector {
@@ -110,7 +112,7 @@ private:
 
     template <class T>
     static Member describe(const T& member) {
-        return {&kFieldType<T>, &member};
+        return {&Described<T>::value, &member};
     }
     static Member describe(const OptionalMark&) { return {}; }
 
