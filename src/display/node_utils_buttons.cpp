@@ -1,5 +1,5 @@
 #include "display/node_utils.h"
-#include "display/nodes/entity_node.h"
+#include "display/nodes/window_base.h"
 #include "display/touch_lock.h"
 #include "engine/actions/actions.h"
 #include "engine/widgets/button.h"
@@ -20,6 +20,13 @@ constexpr float kLongestTap = 30;
 
 void showIfPresent(Node* node, bool visible) {
     if (node) node->setVisible(visible);
+}
+
+bool isInClosingWindow(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (auto* window = dynamic_cast<const WindowBase*>(node); window && window->isClosing()) return true;
+    }
+    return false;
 }
 
 /// What both kinds of button do. It lives in the callbacks of the node's own listener or widget.
@@ -59,6 +66,7 @@ public:
     }
 
     void tap() const {
+        if (isInClosingWindow(&_node)) return;
         // A copy, since the call may well be the end of the button.
         if (const auto onTap = _onTap) onTap();
         SoundSystem::getInstance().sfx("sound/sfx/button.ogg");

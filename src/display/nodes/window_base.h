@@ -12,6 +12,9 @@ public:
 
     virtual const char* getLib() const { return ""; }
     virtual const char* getLinkid() const { return ""; }
+
+    /// The buttons inside a window that is on its way out still take touches, but do nothing.
+    virtual bool isClosing() const { return false; }
 };
 
 }  // namespace game
