@@ -21,7 +21,7 @@ std::set<ConfigId> goalObjects(const ConfLevel& level) {
 using Modifier = EnumPropertyModifier;
 
 /// The kinds that can be recommended. Of a jewel that is listed twice, the position that is met last counts.
-constexpr Modifier::Value kRecommendedKinds[] = {Modifier::Inert15,     Modifier::AddScore,   Modifier::RecolorChips,
+constexpr Modifier::Value kRecommendedKinds[] = {Modifier::ChargeBonus, Modifier::AddScore,   Modifier::RecolorChips,
                                                  Modifier::KillGrowths, Modifier::KillChains, Modifier::KillBoulders,
                                                  Modifier::Inert45,     Modifier::Inert30,    Modifier::Inert35,
                                                  Modifier::Inert55,     Modifier::KillWeeds};
