@@ -1,6 +1,8 @@
 // The entry point of every test program: each test starts in a process with no singleton alive.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "runtime/singleton.h"
 
 namespace {
@@ -12,6 +14,7 @@ class ResetAfterEachTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    setenv("ALSOFT_DRIVERS", "null", 0);  // Sounds are played, but not on the speakers.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest);

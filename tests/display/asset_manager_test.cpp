@@ -1,0 +1,142 @@
+#include "display/assets/asset_manager.h"
+
+#include "display_fixture.h"
+#include "engine/render/texture_cache.h"
+#include "kavrel/crc.h"
+#include "records/base/resource_ref.h"
+#include "runtime/main_thread.h"
+#include "runtime/task_pool.h"
+#include "support/display/libraries.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+struct Libraries : testing::Test, TestLibrary {
+    /// What the callbacks heard, in order.
+    static std::vector<std::string> reportsOfLoading(const std::vector<std::string>& names) {
+        std::vector<std::string> reports;
+        const auto report = [&](std::string text) {
+            EXPECT_TRUE(runtime::isMainThread());
+            reports.push_back(std::move(text));
+        };
+        AssetManager::getInstance().asyncLoadAssetLibs(
+            names, [&] { report("done"); }, [&](unsigned left) { report(std::to_string(left)); });
+        finishAllWork();
+        return reports;
+    }
+
+    static void finishAllWork() {
+        do {
+            runtime::TaskPool::getInstance().waitUntilIdle();
+        } while (runtime::runMainThreadTasks());
+    }
+};
+
+TEST_F(Libraries, ASymbolIsFoundByNameIdOrReferenceOnceItsLibraryHasArrived) {
+    lib.addImage("Red", kRed, {10, 10});
+    lib.addLayout("", {});
+    lib.write();
+    AssetManager& manager = AssetManager::getInstance();
+    manager.asyncLoadAssetLibs({"test"}, nullptr);
+    EXPECT_EQ(symbol("Red"), nullptr);
+    finishAllWork();
+
+    const AssetSymbol* red = symbol("Red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getType(), AssetType::Image);
+    EXPECT_EQ(manager.getAssetSymbol(crc28("test%Red")), red);
+    EXPECT_EQ(manager.getAssetSymbol(ResourceRef::to("test", "Red")), red);
+    EXPECT_EQ(symbol(""), nullptr);
+    EXPECT_EQ(manager.getAssetSymbol(ResourceRef{}), nullptr);
+}
+
+TEST_F(Libraries, EachLoadsOnceHoweverOftenItIsAskedFor) {
+    lib.addLayout("Panel", {});
+    lib.write();
+    support::LibraryBuilder(assets, "hud/a").write();
+    support::LibraryBuilder(assets, "hud/b").write();
+
+    EXPECT_THAT(reportsOfLoading({"test", "hud/a", "test"}), ElementsAre("1", "0", "done"));
+    EXPECT_THAT(reportsOfLoading({"test", "hud/b", "test"}), ElementsAre("0", "done"));
+    EXPECT_THAT(reportsOfLoading({"test", "test"}), ElementsAre("done"));
+}
+
+TEST_F(Libraries, UnloadingForgetsSymbolsAndTexturesUntilTheNextLoad) {
+    support::LibraryBuilder other(assets, "other");
+    other.addLayout("Stays", {});
+    other.load();
+    lib.addImage("Red", kRed, {10, 10});
+    lib.load();
+    const std::weak_ptr texture = static_cast<const AssetImage*>(symbol("Red"))->getTexture();
+    ASSERT_FALSE(texture.expired());
+
+    AssetManager::getInstance().unloadAssetLibs({"test", "unknown"});
+    EXPECT_EQ(symbol("Red"), nullptr);
+    EXPECT_TRUE(texture.expired());
+    EXPECT_NE(AssetManager::getInstance().getAssetSymbol("other", "Stays"), nullptr);
+
+    lib.load();
+    EXPECT_NE(symbol("Red"), nullptr);
+}
+
+TEST_F(Libraries, AMissingTextureKeepsItsPlace) {
+    const support::LogCapture log;
+    lib.addImage("Lost", kRed, {10, 10});
+    lib.addImage("Found", kRed, {20, 20});
+    lib.data.textures[0].file = "missing.png";
+    EXPECT_EQ(build("Lost")->getContentSize(), (Size{10, 10}));
+    EXPECT_EQ(static_cast<const AssetImage*>(symbol("Lost"))->getTexture(), nullptr);
+    EXPECT_NE(static_cast<const AssetImage*>(symbol("Found"))->getTexture(), nullptr);
+    EXPECT_THAT(log.errors(), ElementsAre(testing::HasSubstr("missing.png")));
+}
+
+TEST_F(Libraries, ASymbolOfUnknownTypeIsLeftOutAndThoseAfterItMoveUp) {
+    lib.addSymbol("sound", 0, "Odd");
+    lib.addImage("", kRed, {10, 10});
+    lib.addLayout("Panel", {child("first", 0)});
+    EXPECT_EQ(build("Panel")->getChildByName("first")->getContentSize(), (Size{10, 10}));
+    EXPECT_EQ(symbol("Odd"), nullptr);
+}
+
+TEST_F(Libraries, ALoadEndsQuietlyWithItsManager) {
+    lib.addImage("Red", kRed, {10, 10});
+    lib.write();
+    AssetManager::getInstance().asyncLoadAssetLibs({"test"}, [] { ADD_FAILURE() << "Nobody waits any more"; });
+    AssetManager::destroyInstance();
+    finishAllWork();
+    EXPECT_EQ(symbol("Red"), nullptr);
+}
+
+TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
+    lib.addLayout("Panel", {child("red", lib.addImage("Red", kRed, {10, 10})), child("text", 1)});
+    lib.addTextField("Text", {50, 20});
+    lib.data.layouts[0].objects[1].symbol_id = 2;
+    const DataLib sound = lib.data;
+
+    const std::pair<const char*, void (*)(DataLib&)> faults[] = {
+        {"Bad resource_id 1.lib:test, linkid:Red", [](DataLib& data) { data.library[0].resource_id = 1; }},
+        {"Bad texture_id 1.lib:test, linkid:Red", [](DataLib& data) { data.images[0].texture_id = 1; }},
+        {"Bad font_id 1.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
+        {"Bad filter 0.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
+        {"Bad symbol_id 3.lib:test, linkid:Panel", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 3; }},
+        {"Duplicate symbol.lib:test, linkid:Red", [](DataLib& data) { data.library[2].linkid = "Red"; }},
+        {"Unknown align:middle", [](DataLib& data) { data.text_fields[0].align = "middle"; }},
+    };
+    for (const auto& [report, spoil] : faults) {
+        lib.data = sound;
+        spoil(lib.data);
+        EXPECT_DEATH(build("Panel"), report);
+    }
+    EXPECT_DEATH(support::loadLibraries({"absent"}), "library 'absent'.*Return error:-1");
+}
+
+TEST(HexColor, HasThreeOrFourPairsOfDigits) {
+    EXPECT_EQ(parse_hex_color("#0aFf10"), (runtime::Rgba{10, 255, 16, 255}));
+    EXPECT_EQ(parse_hex_color("#01020380"), (runtime::Rgba{1, 2, 3, 128}));
+    for (const char* bad : {"", "0102030", "#fff", "#12345g", "#-12345"}) EXPECT_DEATH(parse_hex_color(bad), "ASSERT");
+}
+
+}  // namespace
+}  // namespace game
