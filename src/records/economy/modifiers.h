@@ -40,14 +40,13 @@ struct ConfGroupModifier : MetaBaseStruct {
 
 /// "@config/modifiers".
 struct ConfModifiers : ConfBase {
-    std::vector<ConfModifier> items;        ///< The catalogue.
-    std::vector<ConfGroupModifier> groups;  ///< Not read.
-    ConfModifier def_modifier;              ///< Answers a search that finds nothing.
-    std::string tooltip;                    ///< Not read.
-    std::string delim_tooltip;              ///< Not read.
-    std::vector<EnumPropertyModifier::Value>
-        ignore_condition;                                   ///< Kinds that fire from their own count, without a charge.
-    std::vector<EnumPropertyModifier::Value> special_case;  ///< Kinds that never fire.
+    std::vector<ConfModifier> items;                            ///< The catalogue.
+    std::vector<ConfGroupModifier> groups;                      ///< Not read.
+    ConfModifier def_modifier;                                  ///< Answers a search that finds nothing.
+    std::string tooltip;                                        ///< Not read.
+    std::string delim_tooltip;                                  ///< Not read.
+    std::vector<EnumPropertyModifier::Value> ignore_condition;  ///< Kinds that fire without a charge.
+    std::vector<EnumPropertyModifier::Value> special_case;      ///< Kinds that never fire.
 
     KAVREL_RECORD(ConfModifiers, ConfBase, items, groups, def_modifier, tooltip, delim_tooltip, ignore_condition,
                   special_case)
