@@ -74,6 +74,10 @@ public:
     /// A `text` that is not empty is fitted into the node's first label. For the rest see NodeUtils::setBtnTouchEvent.
     engine::Node* addButton(std::string_view path, const std::string& text, Callback onTap, float touchScale = 1,
                             bool pop = true, engine::Node* root = nullptr, bool swallow = true);
+    /// A button that does not swell when pressed.
+    engine::Node* addFlatButton(std::string_view path, const std::string& text, Callback onTap) {
+        return addButton(path, text, std::move(onTap), 1, false);
+    }
     /// Makes "close_btn" a button that answers at twice its size. It closes the window unless `onTap` is given.
     engine::Node* addCloseButton(Callback onTap = nullptr);
     /// Keeps every touch that no button inside takes from what lies beneath the window.
