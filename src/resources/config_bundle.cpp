@@ -56,8 +56,9 @@ void readEntry(MSGPReader& reader, size_t index, ConfigMap& configs) {
 ConfigMap readConfigBundle(std::string_view bytes) {
     ConfigMap configs;
     MSGPReader reader;
+    if (reader.init(bytes) == kDataInvalid) KAVREL_ERROR("The config bundle is cut off or damaged");
     uint32_t count = 0;
-    if (reader.init(bytes) != kDataOk || reader.beginArray(&count) != kDataOk) return configs;
+    if (reader.beginArray(&count) != kDataOk) return configs;
     for (size_t index = 0; index < count; ++index) readEntry(reader, index, configs);
     return configs;
 }

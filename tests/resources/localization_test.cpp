@@ -1,0 +1,136 @@
+#include "resources/localization.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "resources/positional_format.h"
+#include "resources/system.h"
+#include "runtime/files.h"
+#include "support/runtime/temp_folder.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kCatalogueSource = R"(
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "Да"
+msgstr "Yes, by all means"
+
+msgid "Нет"
+msgstr "No"
+
+msgctxt "menu"
+msgid "Выход"
+msgstr "Quit"
+)";
+
+struct Translation : testing::Test {
+    void SetUp() override {
+        runtime::setAssetRoot(folder.path());
+        const std::string source = folder.write("i18n/en.po", kCatalogueSource);
+        const std::string command =
+            "msgfmt --endianness=little -o '" + folder.path("i18n/en.mo") + "' '" + source + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        catalogue = *runtime::readFile("i18n/en.mo");
+    }
+
+    TranslationMap parsedWith(size_t offset, uint32_t word) const {
+        std::string changed = catalogue;
+        std::memcpy(&changed[offset], &word, sizeof word);
+        return MoParser(changed).getTranslationMap();
+    }
+
+    const support::TempFolder folder;
+    std::string catalogue;
+    LocalizationManager& localization = LocalizationManager::getInstance();
+};
+
+TEST_F(Translation, EveryLanguageButRussianGetsTheEnglishFiles) {
+    localization.init(Language::Russian);
+    EXPECT_EQ(System::getDefaultConfigsPath().getPath(), "assets/configs/packed_bundle.ru.js.lib");
+
+    localization.init(static_cast<Language>(2));
+    EXPECT_EQ(System::getDefaultConfigsPath().getPath(), "assets/configs/packed_bundle.en.js.lib");
+    localization.loadAndParseMo();
+    EXPECT_STREQ(_("Да"), "Yes, by all means");
+    for (const char* untranslated : {"Выход", "Может быть", ""}) EXPECT_EQ(_(untranslated), untranslated);
+}
+
+TEST_F(Translation, AMissingCatalogueKeepsTheOldTextsAndARefusedOneDropsThem) {
+    localization.loadAndParseMo();
+    localization.init(Language::Russian);
+    localization.loadAndParseMo();
+    EXPECT_STREQ(_("Нет"), "No");
+
+    folder.write("i18n/ru.mo", "not a catalogue");
+    localization.loadAndParseMo();
+    EXPECT_STREQ(_("Нет"), "Нет");
+}
+
+TEST_F(Translation, OnlyTheKnownHeaderIsAccepted) {
+    EXPECT_THAT(parsedWith(0, 0xde120495), IsEmpty()) << "big-endian";
+    EXPECT_THAT(parsedWith(4, 1), IsEmpty()) << "a later revision";
+    EXPECT_THAT(parsedWith(8, UINT32_MAX), IsEmpty()) << "a negative count";
+    EXPECT_THAT(parsedWith(20, 0), IsEmpty()) << "no hash table";
+}
+
+TEST_F(Translation, NothingIsReadBeyondTheEndOfTheFile) {
+    EXPECT_EQ(parsedWith(8, INT32_MAX).at("Нет"), "No");
+    EXPECT_THAT(parsedWith(16, INT32_MAX), IsEmpty());
+
+    const TranslationMap cutOff = MoParser(catalogue.substr(0, catalogue.size() - 2)).getTranslationMap();
+    EXPECT_TRUE(cutOff.contains("Да"));
+    EXPECT_FALSE(cutOff.contains("Нет"));
+}
+
+TEST(PositionalFormat, FillsTheLowestNumberFirstAndPicksTheForms) {
+    const struct {
+        const char* text;
+        std::vector<std::string> arguments;
+        const char* result;
+    } cases[] = {
+        {"%2 then %1", {"a", "b"}, "b then a"},
+        {"%1 and %1", {"x", "y"}, "x and x"},
+        {"100%% of %1, %%1", {"7"}, "100% of 7, %1"},
+        {"%12 %1", {"a", "b"}, "b a"},
+        {"%99999999999999999999999 %1", {"a"}, "%99999999999999999999999 a"},
+        {"%1 [day,days:1] %2 [hour,hours:2]", {"1", "-3"}, "1 day -3 hours"},
+        {"%1 [day,days:1]", {"3 or so"}, "3 or so day"},
+        {"%1 [day,days:1]", {"4294967297"}, "4294967297 days"},
+        {"%1 [[a,b:1] [only:1][,:1] [:1] [a2,b:1]", {"2"}, "2 [a,b:1] only [:1] [a2,b:1]"},
+        {"[new] %1[,s:1] [x] [a,b:1]", {"2"}, "[new] 2s [x] b"},
+    };
+    for (const auto& [text, arguments, result] : cases) {
+        FMT format(text);
+        for (const std::string& argument : arguments) format.arg(argument);
+        EXPECT_EQ(format.str(), result);
+    }
+}
+
+TEST(PositionalFormat, TwoBlocksMayFollowOneName) {
+    EXPECT_EQ(FMT("%n% [day,days:n] [is,are:n] left")._arg("n", "2").str(), "2 days are left");
+}
+
+TEST(PositionalFormat, ACopyLosesTheEscapes) {
+    const FMT source("%%1 %1");
+    EXPECT_STREQ(FMT(source).arg(5), "5 5");
+}
+
+TEST(PositionalFormat, RussianHasThreeFormsAndFallsBackToTheFirst) {
+    LocalizationManager::getInstance().init(Language::Russian);
+    const std::pair<const char*, std::vector<uint32_t>> cases[] = {
+        {"one", {1, 21, 101}}, {"few", {2, 4, 22, 104}}, {"many", {0, 5, 11, 12, 14, 111, 112}}};
+    for (const auto& [form, numbers] : cases) {
+        for (const uint32_t n : numbers) EXPECT_EQ(FMT::choseForm({"one", "few", "many"}, n), form) << n;
+    }
+    EXPECT_EQ(FMT::choseForm({"one", "many"}, 5), "one");
+}
+
+}  // namespace
+}  // namespace game
