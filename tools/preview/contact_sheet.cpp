@@ -45,11 +45,13 @@ Size arrange(const std::vector<Specimen>& specimens, const SheetOptions& options
     return sheet;
 }
 
-engine::Image drawTile(engine::Node& root, int left, int top, runtime::Rgba background, engine::Renderer& renderer) {
-    const Size tile{kTileSize.width, kTileSize.height};
-    root.setPosition({static_cast<float>(-left), tile.height + static_cast<float>(top)});
+/// The frame is measured in the specimens' points, so that their texts are rasterised as sharp as they are shown.
+engine::Image drawTile(engine::Node& root, int left, int top, const SheetOptions& options, engine::Renderer& renderer) {
+    const Size tile = Size{kTileSize.width, kTileSize.height} * (1 / options.zoom);
+    root.setScale(1 / options.zoom);
+    root.setPosition(Vec2{static_cast<float>(-left), static_cast<float>(kTileSize.height + top)} / options.zoom);
     renderer.beginFrame({0, 0, kTileSize.width, kTileSize.height}, tile);
-    renderer.fillRect({{}, tile}, background);
+    renderer.fillRect({{}, tile}, options.background);
     engine::DrawOrder().draw(root, renderer);
     renderer.endFrame();
     return renderer.readFrame();
@@ -69,7 +71,7 @@ engine::Image drawSheet(const std::vector<Specimen>& specimens, const SheetOptio
     engine::Image sheet({static_cast<int>(size.width), static_cast<int>(size.height)});
     for (int top = 0; top < sheet.height(); top += kTileSize.height) {
         for (int left = 0; left < sheet.width(); left += kTileSize.width) {
-            const engine::Image tile = drawTile(*root, left, top, options.background, renderer);
+            const engine::Image tile = drawTile(*root, left, top, options, renderer);
             for (int y = 0; y < std::min(tile.height(), sheet.height() - top); ++y) {
                 for (int x = 0; x < std::min(tile.width(), sheet.width() - left); ++x) {
                     sheet.at(left + x, top + y) = options.grey ? toGrey(tile.at(x, y)) : tile.at(x, y);

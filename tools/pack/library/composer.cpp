@@ -171,10 +171,10 @@ Shape Composer::composeMask(const Value& node) {
     if (!picture || picture->drawing.density || picture->raster.isBackdrop()) {
         node.refuse("a mask is a picture of the usual density");
     }
-    // The game does not measure what a mask holds, so a box gives the group its extent.
+    // The game measures a mask by its first child, so a box of the picture's size comes first.
     const Vec2 corner = cornerOffset(picture->raster.size, anchorOf(node, picture->origin));
-    Objects objects = {displayObject({_table.addBox(picture->raster.size), corner}),
-                       displayObject({_table.addMask(*picture), corner})};
+    Objects objects = {displayObject({_table.addMask(*picture), corner}),
+                       displayObject({_table.addBox(picture->raster.size), corner})};
     std::ranges::move(composeChildren(node.require("children")), std::back_inserter(objects));
     return {_table.addLayout(std::move(objects))};
 }
