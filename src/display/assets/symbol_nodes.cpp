@@ -36,25 +36,27 @@ public:
 
     /// Without a symbol the child is an empty node.
     Node* add(const AssetSymbol* symbol, const DataObjectTransform& transform, bool visible) {
-        const bool isMask = symbol && symbol->getType() == AssetType::Mask;
-        const bool endsGroup = isMask && _openMask;
-        Node* child = symbol && !endsGroup ? create_node_for_symbol(*symbol, _rawImage) : engine::make<Node>();
+        const bool isEmpty = !symbol || (symbol->getType() == AssetType::Mask && _openMask);
+        Node* child = isEmpty ? engine::make<Node>() : create_node_for_symbol(*symbol, _rawImage);
         set_transform(*child, transform, {}, visible);
-
-        if (symbol && !isMask && _openMask) {
-            set_transform_inv(*child, _maskTransform, {}, true);
-            _openMask->addChild(child);
-            return child;
-        }
-        if (isMask) {
-            _openMask = endsGroup ? nullptr : child;
-            _maskTransform = transform;
-        }
-        _parent.addChild(child);
+        if (!symbol || !mask_check(*symbol, transform, *child)) _parent.addChild(child);
         return child;
     }
 
 private:
+    /// Opens or ends a group at a mask. True if the child has gone into an open group.
+    bool mask_check(const AssetSymbol& symbol, const DataObjectTransform& transform, Node& child) {
+        if (symbol.getType() == AssetType::Mask) {
+            _openMask = _openMask ? nullptr : &child;
+            _maskTransform = transform;
+            return false;
+        }
+        if (!_openMask) return false;
+        set_transform_inv(child, _maskTransform, {}, true);
+        _openMask->addChild(&child);
+        return true;
+    }
+
     Node& _parent;
     bool _rawImage;
     Node* _openMask = nullptr;
