@@ -67,7 +67,8 @@ TextStage randomStage(Dice& dice) {
     stage.portal('i', 'j').portal('k', 'l').refilled().goal("@chip/red", 30).goal("@chip/box", dice.below(2));
     stage.level_object = chipIds();
     stage.level_object.resize(4 + dice.below(3));
-    stage.entropy = dice.below(101);
+    // At 100 every new chip copies a neighbour, and a column between frozen chips can then cascade for ever.
+    stage.entropy = dice.below(91);
     stage.end_condition.moves = 40;
     stage.end_condition.star_1 = 1000;
 
