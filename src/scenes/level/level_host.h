@@ -1,0 +1,26 @@
+// What the level scene and the debug scene share: a level controller that gets the scene's touches.
+#pragma once
+
+#include "scenes/kavrel_scene.h"
+#include "scenes/level/grid.h"
+
+namespace game {
+
+template <class T>
+class LevelHost : public KavrelScene<T, AccelerationState::On> {
+public:
+    /// False until the scene has faded in.
+    bool isStarted() const { return _started; }
+    Grid& getGrid() { return _grid; }
+
+protected:
+    void onTouchesBegan(Grid::Touches touches) override { _grid.touchesBegan(touches); }
+    void onTouchesMoved(Grid::Touches touches) override { _grid.touchesMoved(touches); }
+    void onTouchesEnded(Grid::Touches touches) override { _grid.touchesEnded(touches); }
+    void onTouchesCancelled(Grid::Touches touches) override { _grid.touchesCancelled(touches); }
+
+    Grid _grid;
+    bool _started = false;
+};
+
+}  // namespace game
