@@ -94,9 +94,12 @@ void WindowCore::close() {
 
 void WindowCore::hideAct() {
     if (Node* background = getChildByName(kBackgroundName)) background->runAction(fadeTo(hideTime, 0));
+    slideOutTo(-visibleSize().height);
+}
+
+void WindowCore::slideOutTo(float y) {
     Node* content = getContent();
-    content->runAction(
-        sequence(moveTo(hideTime, {content->getPosition().x, -visibleSize().height}), call([this] { leave(); })));
+    content->runAction(sequence(moveTo(hideTime, {content->getPosition().x, y}), call([this] { leave(); })));
 }
 
 void WindowCore::leave() {

@@ -83,6 +83,7 @@ public:
     /// Keeps every touch that no button inside takes from what lies beneath the window.
     void swallowTouches();
 
+    using EntityNode::setImage;
     /// Puts a picture into a holder, unless the last call for that path and root put the same one there.
     EntityNode* setImage(std::string_view path, const ResourceRef& image, bool fit = true,
                          engine::Node* root = nullptr);
@@ -130,6 +131,8 @@ protected:
     /// Both are timed to the usual animations.
     void playShowSound();
     void playCloseSound();
+    /// Moves the content to that height over the hide time, and then calls `leave`.
+    void slideOutTo(float y);
     /// Calls onHideFinished and removes the window.
     void leave();
 

@@ -43,6 +43,10 @@ float backOut(float t) {
     return 1 - backIn(1 - t);
 }
 
+float bounceIn(float t) {
+    return 1 - bounceOut(1 - t);
+}
+
 float bounceOut(float t) {
     // A fall and three rebounds, each half as long as the one before, on a clock on which the fall takes 1.
     const float clock = t * 2.75f;

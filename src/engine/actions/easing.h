@@ -16,6 +16,7 @@ float cubicOut(float t);
 float cubicInOut(float t);
 float backIn(float t);
 float backOut(float t);
+float bounceIn(float t);
 float bounceOut(float t);
 
 Easing elasticIn(float period = kDefaultElasticPeriod);

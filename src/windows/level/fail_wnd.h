@@ -22,6 +22,7 @@ private:
     void onShowFinished() override;
     void close() override;
 
+    void rewindAnimation();
     bool canSkip() const;
     void quit();
     void retry();

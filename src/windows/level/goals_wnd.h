@@ -25,10 +25,11 @@ private:
     bool initWindow() override;
     void onShowFinished() override;
 
-    void fillLabels(bool hasGoals);
-    void dealCards(EntityNode& prototype, size_t count);
-    void fillGoals(const std::vector<StageGoal>& goals);
-    void setGoal(uint32_t objectId, const ResourceRef& icon, uint32_t amount, size_t index);
+    void fillLabels();
+    void fillGoals();
+    /// Pops a copy of the prototype into its place in a centred row.
+    void dealCard(EntityNode& prototype, size_t index, size_t count);
+    void setGoal(const StageGoal& goal, uint32_t amount, size_t index);
 
     const ConfEndCondition* _endCondition;
     std::vector<uint32_t> _goalCounts;

@@ -12,6 +12,7 @@ namespace game {
 
 struct ConfEndCondition;
 struct ConfLevel;
+struct StageGoal;
 
 class MovesEndedWnd : public Window<MovesEndedWnd> {
 public:
@@ -32,16 +33,14 @@ public:
     void update(float seconds) override;
 
 private:
-    /// How a goal that is not met reads: "7/10", or just "7".
-    enum class Progress { OfTotal, Alone };
-
     bool initWindow() override;
     void onShowFinished() override;
     void close() override;
 
     void fillGoals();
-    void setGoal(uint32_t objectId, const ResourceRef& icon, uint32_t remaining, uint32_t total, size_t number,
-                 Progress form);
+    /// A goal that is met has an empty `counter`. One beyond the last slot is left out.
+    void setGoal(const StageGoal& goal, const std::string& counter, size_t index);
+    void centreGoals(size_t count);
 
     LimitId videoLimit() const;
     /// What the video button says in place of its offer; empty while a video can be watched.

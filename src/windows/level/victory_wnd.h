@@ -29,7 +29,6 @@ public:
 
 private:
     static constexpr size_t kStars = 3;
-    static constexpr const char* kShareCoin = "btn_share/icon_gold";
 
     bool initWindow() override;
     void onShowFinished() override;
