@@ -1,6 +1,7 @@
 #include "runtime/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,11 +72,35 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename last through a power cut. Not every file system can, and the file is in place either way.
-void syncFolderOf(const std::string& path) {
-    const Descriptor folder(path.substr(0, path.rfind('/') + 1), O_RDONLY | O_DIRECTORY);
-    if (folder.isOpen()) ::fsync(folder.number());
+/// A rename would also replace a device or a write-protected file, which opening it for writing would not.
+bool mayReplace(const std::string& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) != 0 || (S_ISREG(status.st_mode) && ::access(path.c_str(), W_OK) == 0);
 }
+
+/// The folder of a file that is being replaced. Writers of one file share its draft, so they take turns, whether they
+/// are threads or processes. Not every file system can lock or sync a folder, and the file is written either way.
+class LockedFolder {
+public:
+    explicit LockedFolder(const std::string& file)
+        : _folder(file.substr(0, file.rfind('/') + 1), O_RDONLY | O_DIRECTORY) {
+        while (_folder.isOpen() && ::flock(_folder.number(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+
+    /// A child process may have inherited the descriptor, so closing it would not be enough.
+    ~LockedFolder() {
+        if (_folder.isOpen()) ::flock(_folder.number(), LOCK_UN);
+    }
+
+    /// Makes a rename last through a power cut.
+    void sync() const {
+        if (_folder.isOpen()) ::fsync(_folder.number());
+    }
+
+private:
+    Descriptor _folder;
+};
 
 }  // namespace
 
@@ -141,7 +166,8 @@ WriteResult writeFile(std::string_view path, std::string_view bytes) {
     const auto fault = setting(&FileSettings::writeFault);
     const auto allowed = [&](WriteStep step) { return !fault || !fault(step, target); };
 
-    if (!allowed(WriteStep::Create)) return WriteResult::CannotCreate;
+    if (!allowed(WriteStep::Create) || !mayReplace(target)) return WriteResult::CannotCreate;
+    const LockedFolder folder(target);
     Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.isOpen()) return WriteResult::CannotCreate;
 
@@ -153,7 +179,7 @@ WriteResult writeFile(std::string_view path, std::string_view bytes) {
         ::unlink(draft.c_str());
         return WriteResult::Failed;
     }
-    syncFolderOf(target);
+    folder.sync();
     return WriteResult::Written;
 }
 

@@ -2,9 +2,11 @@
 
 #include "kavrel/record/reflection.h"
 #include "records/economy/billing.h"
+#include "records/economy/jewelry.h"
 #include "records/economy/remote_config.h"
 #include "records/meta_factory.h"
 #include "support/kavrel/record_forms.h"
+#include "support/runtime/log_capture.h"
 
 namespace game {
 namespace {
@@ -66,9 +68,17 @@ TEST(EconomyRecords, ABillingItemHasRoomFor63BytesOfIdAndFiveRewards) {
         return readJson(item, "[\"" + std::string(idLength, 'x') + R"(", "", 0.5, 0.5, 0, 0, 0, [)" + list +
                                   R"(], [], ["", "", 0]])") == kDataOk;
     };
+    const support::LogCapture quiet;
     EXPECT_TRUE(reads(63, 5));
     EXPECT_FALSE(reads(64, 5));
     EXPECT_FALSE(reads(63, 6));
+}
+
+TEST(EconomyRecords, TheElementsOfAGemsListsHaveTheirOwnNamesInTheLog) {
+    const support::LogCapture log;
+    ConfGem gem;
+    EXPECT_EQ(readJson(gem, R"([0, "", "", 0, 0, 0, 0, ["x"]])"), kDataWrongType);
+    EXPECT_THAT(log.errors().at(0), testing::EndsWith(") base_jews_tmp__"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 using support::readJson;
 using support::toJson;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 TEST(SaveRecords, AnOlderSaveLoadsAndIsWrittenBackWhole) {
@@ -70,6 +71,23 @@ TEST(SaveRecords, FieldsStandInTheOrderOfTheFileFormat) {
 
     EXPECT_EQ(toJson(world), R"([[1,2,"3",4,5,"6",7,"8",9,10,11],[[[1,2,3,4]],[[1,2,3]],[[4,5,6]],[[1,2,3,4,5]],)"
                              R"([[5,6,7,8,9]],[[1,2,3,4,5,6,7,8]],[[1,2,3,4,5,6,7]]],[[1,2,3,4,-5,6]],[[2,1]]])");
+}
+
+TEST(SaveRecords, TooManySettingsOrParametersAreLoggedUnderTheListsName) {
+    const auto listOf = [](int count, const std::string& element) {
+        std::string list = "[" + element;
+        while (--count > 0) list += "," + element;
+        return list + "]";
+    };
+    const std::string upToSettings = R"([[7,2,"",100,50],[[],[]],[],)";
+    support::LogCapture log;
+    DataWorld world;
+    StatsEvent event;
+    EXPECT_EQ(readJson(world, upToSettings + listOf(64, "[1,1]") + "]"), kDataOk);
+    EXPECT_EQ(readJson(world, upToSettings + listOf(65, "[1,1]") + "]"), kDataNoRoom);
+    EXPECT_EQ(readJson(event, "[0,0,0,0,0,0,0,0,0,0," + listOf(9, R"(["",""])") + ",[]]"), kDataNoRoom);
+    EXPECT_THAT(log.errors(), ElementsAre(EndsWith(") settings"), EndsWith("Body struct"), EndsWith(") str_params"),
+                                          EndsWith("Body StatsEvent")));
 }
 
 TEST(StatsRecords, TheClientsLastReportIsOptional) {

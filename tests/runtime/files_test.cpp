@@ -1,8 +1,10 @@
 #include "runtime/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "support/runtime/temp_folder.h"
 
@@ -34,6 +36,30 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesOnlyTheOldFile) {
     setWriteFault(nullptr);
     EXPECT_EQ(writeFile(path, "new"), WriteResult::Written);
     EXPECT_EQ(readFile(path), "new");
+}
+
+TEST(Files, OnlyARegularFileIsReplaced) {
+    const support::TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(makeDirectories(folder.path("sub")));
+    for (const char* name : {"pipe", "sub"}) {
+        EXPECT_EQ(writeFile(folder.path(name), "new"), WriteResult::CannotCreate) << name;
+        EXPECT_FALSE(fileExists(folder.path(name))) << name;
+    }
+}
+
+TEST(Files, TwoWritersOfOneFileNeverMixTheirBytes) {
+    const support::TempFolder folder;
+    const std::string path = folder.path("save");
+    const std::string longText(4096, 'a'), shortText(16, 'b');
+    const auto keepWriting = [&](const std::string& bytes) {
+        for (int round = 0; round < 20; ++round) {
+            ASSERT_EQ(writeFile(path, bytes), WriteResult::Written);
+            ASSERT_THAT(readFile(path), testing::Optional(testing::AnyOf(longText, shortText)));
+        }
+    };
+    const std::jthread other(keepWriting, longText);
+    keepWriting(shortText);
 }
 
 }  // namespace

@@ -133,12 +133,21 @@ const RTTI* parentOf() {
     }
 }
 
+/// Stops through the assertion if there is none.
+Field& fieldNamed(std::vector<Field>& fields, std::string_view name);
+
+/// A family specialises this, ahead of its list, for a record whose lists the log names in a way of their own.
+template <class Record>
+void adjustLogNames(std::vector<Field>& /*fields*/) {}
+
 template <class Record>
 std::vector<Field> fieldsOf() {
     const Record sample{};
     FieldCollector collector(parentOf<Record>(), &sample);
     sample._listFields(collector);
-    return collector.take();
+    std::vector<Field> fields = collector.take();
+    adjustLogNames<Record>(fields);
+    return fields;
 }
 
 template <class Record>

@@ -48,6 +48,12 @@ std::optional<int32_t> EnumInfo::valueOf(std::string_view enumerator) const {
     return found != _enumerators.end() ? std::optional(found->value) : std::nullopt;
 }
 
+Field& detail::fieldNamed(std::vector<Field>& fields, std::string_view name) {
+    const auto found = std::ranges::find(fields, name, &Field::name);
+    KAVREL_ASSERT(found != fields.end());
+    return *found;
+}
+
 detail::FieldCollector::FieldCollector(const RTTI* parent, const void* sample) : _sample(sample) {
     if (parent) _fields = parent->fields;
 }

@@ -61,6 +61,10 @@ struct Field {
     const FieldType* type;
     size_t offset;  ///< From the record's address. Records inherit singly, so it holds in derived classes too.
     bool optional;
+
+    // How the log names the failures of a list.
+    std::string elementStem = name;  ///< The names of its elements are made from this.
+    bool overflowNamesList = false;  ///< Too many elements are logged under the list's name instead of theirs.
 };
 
 }  // namespace game

@@ -49,7 +49,8 @@ private:
     }
 
     DataError readElements() {
-        if (_count > _value.capacity()) return failedStep(kDataNoRoom, elementName());
+        if (_count > _value.capacity())
+            return failedStep(kDataNoRoom, _field.overflowNamesList ? name() : elementName());
         _value.resize(0);
         _value.resize(_count);
         for (uint32_t i = 0; i < _count; ++i) {
@@ -61,7 +62,7 @@ private:
 
     DataError logged(DataError error) const { return error ? failedStep(error, name()) : kDataOk; }
     std::string name() const { return &_value.type() == _field.type ? _field.name : elementName(); }
-    std::string elementName() const { return _field.name + "_tmp__"; }
+    std::string elementName() const { return _field.elementStem + "_tmp__"; }
 
     ValueRef _value;
     const Field& _field;

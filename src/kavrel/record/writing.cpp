@@ -27,19 +27,20 @@ DataError writeValue(ValueRef value, GameWriter& writer) {
     return kDataWrongType;
 }
 
-DataError writeList(ValueRef list, const std::string& name, GameWriter& writer) {
-    if (DataError error = writer.beginArray(static_cast<uint32_t>(list.size()))) return failedStep(error, name);
+DataError writeList(ValueRef list, const Field& field, GameWriter& writer) {
+    if (DataError error = writer.beginArray(static_cast<uint32_t>(list.size()))) return failedStep(error, field.name);
     for (size_t i = 0; i < list.size(); ++i) {
-        if (DataError error = writeValue(list[i], writer)) return failedStep(error, "(*" + name + "_it__)");
+        if (DataError error = writeValue(list[i], writer))
+            return failedStep(error, "(*" + field.elementStem + "_it__)");
     }
-    if (DataError error = writer.endArray()) return failedStep(error, name);
+    if (DataError error = writer.endArray()) return failedStep(error, field.name);
     return kDataOk;
 }
 
-DataError writeField(ValueRef value, const std::string& name, GameWriter& writer) {
-    if (value.kind() == FieldKind::List) return writeList(value, name, writer);
+DataError writeField(ValueRef value, const Field& field, GameWriter& writer) {
+    if (value.kind() == FieldKind::List) return writeList(value, field, writer);
     const DataError error = writeValue(value, writer);
-    return error ? failedStep(error, name) : kDataOk;
+    return error ? failedStep(error, field.name) : kDataOk;
 }
 
 /// Writes the fields into the record's open array, and ends it.
@@ -59,7 +60,7 @@ DataError detail::writeFields(const RTTI& rtti, const void* record, GameWriter& 
     }
     const RecordRef source(rtti, const_cast<void*>(record));
     for (const Field& field : source.ownFields()) {
-        if (DataError error = writeField(source[field], field.name, writer)) return error;
+        if (DataError error = writeField(source[field], field, writer)) return error;
     }
     return kDataOk;
 }

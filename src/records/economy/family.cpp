@@ -21,6 +21,13 @@
 
 namespace game {
 
+// The log shortens "jewels".
+template <>
+void detail::adjustLogNames<ConfGem>(std::vector<Field>& fields) {
+    fieldNamed(fields, "base_jewels").elementStem = "base_jews";
+    fieldNamed(fields, "complex_jewels").elementStem = "complex_jews";
+}
+
 KAVREL_FAMILY(economyRecords, ConfBillingItem, ConfBillingGroup, ConfBilling, ConfGlobalCosts, ProtoBooster,
               ProtoBoosterHammer, ProtoBoosterArrow, ProtoBoosterSnake, ProtoBoosterSwap, ProtoBoosterAdditionalMoves,
               ProtoBoosterTime, ProtoBoosterReplacementCells, ConfBoostersList, StarsReward, ConfChapter, ConfChapters,

@@ -5,6 +5,11 @@
 
 namespace game {
 
+template <>
+void detail::adjustLogNames<DataWorld>(std::vector<Field>& fields) {
+    fieldNamed(fields, "settings").overflowNamesList = true;
+}
+
 KAVREL_FAMILY(saveRecords, DataStock, DataStockReward, DataMigrate, DataCraft, DataLevel, DataRound, DataDailyQuests,
               DataCollections, DataLimit, DataLimits, DataLogin, DataPlayer, DataUserSetting, DataWorld, DataFrndAction,
               DataWall, DataCustom, DataGame)

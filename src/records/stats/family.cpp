@@ -5,6 +5,11 @@
 
 namespace game {
 
+template <>
+void detail::adjustLogNames<StatsEvent>(std::vector<Field>& fields) {
+    for (const char* list : {"str_params", "int_params"}) fieldNamed(fields, list).overflowNamesList = true;
+}
+
 KAVREL_FAMILY(statsRecords, DataIntParam, DataStrParam, StatsEvent, StatsSession, StatsReport, DataStatsClientConfig,
               DataBasicPlayer)
 
