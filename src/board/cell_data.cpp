@@ -9,7 +9,7 @@
 namespace game {
 
 CellData::~CellData() {
-    for (ObjectData* object : _stack) {
+    for (ObjectData* object : stack) {
         object->_cell = nullptr;
         object->_spawner = nullptr;
     }
@@ -25,7 +25,7 @@ void CellData::summarize() {
     _traits = {};
     _chip = nullptr;
     _chipOrGrowth = nullptr;
-    for (ObjectData* object : _stack) {
+    for (ObjectData* object : stack) {
         _traits.add(object->getTraits());
         if (!_chip && object->has(Trait::Combines)) {
             _chip = object;
@@ -51,7 +51,7 @@ void CellData::pushObject(ObjectData* object) {
     if (!rule || !rule->add_bonus_for_empty_powers) {
         object->resetDoppelganger();
     }
-    _stack.push_back(object);
+    stack.push_back(object);
     summarize();
     wakeup();
 }
@@ -59,7 +59,7 @@ void CellData::pushObject(ObjectData* object) {
 ObjectData* CellData::take(ObjectData* object) {
     if (object) {
         object->_cell = nullptr;
-        std::erase(_stack, object);
+        std::erase(stack, object);
         summarize();
     }
     return object;
@@ -88,7 +88,7 @@ void swp(CellData& a, CellData& b) {
 template <class Test>
 ObjectList CellData::all(Test test) const {
     ObjectList objects;
-    for (ObjectData* object : _stack) {
+    for (ObjectData* object : stack) {
         if (test(*object)) {
             objects.push_back(object);
         }
@@ -97,10 +97,10 @@ ObjectList CellData::all(Test test) const {
 }
 
 ObjectList CellData::getDestroyableObjects() const {
-    const auto shield = std::find_if(_stack.rbegin(), _stack.rend(), [](const ObjectData* object) {
+    const auto shield = std::find_if(stack.rbegin(), stack.rend(), [](const ObjectData* object) {
         return object->isHold() && !object->isPrepareToDie();
     });
-    if (shield != _stack.rend()) {
+    if (shield != stack.rend()) {
         return ObjectList(*shield);
     }
     const auto isMortal = [](const ObjectData& object) { return object.has(Trait::Mortal); };
@@ -161,7 +161,7 @@ const ConfObject* CellData::getTransformCellConfig() const {
     if (!has(Trait::TransformCell)) {
         return nullptr;
     }
-    const auto last = std::find_if(_stack.rbegin(), _stack.rend(),
+    const auto last = std::find_if(stack.rbegin(), stack.rend(),
                                    [](const ObjectData* object) { return object->has(Trait::TransformCell); });
     return (*last)->getConfig();
 }
@@ -184,7 +184,7 @@ ObjectData* CellData::getTransformCellObject() const {
 
 const GeneratorData::Spawner* CellData::callGenerator(const KindCounts& counts, GeneratorData::SpawnerUses& uses,
                                                       RandomSequence& random) {
-    for (GeneratorData* generator : _generators) {
+    for (GeneratorData* generator : generators) {
         if (const GeneratorData::Spawner* spawner = generator->spawn(counts, uses, random)) {
             ++uses[spawner];
             return spawner;
@@ -199,19 +199,19 @@ void CellData::onBooster(const ProtoBooster& booster) {
         return std::ranges::any_of(targets, [trait](const ObjectData* object) { return object->has(trait); });
     };
     if (booster.isExactly<ProtoBoosterHammer>()) {
-        _forBooster = !targets.empty();
+        forBooster = !targets.empty();
     } else if (booster.isExactly<ProtoBoosterArrow>()) {
-        _forBooster = !anyTargetHas(Trait::Grow);
+        forBooster = !anyTargetHas(Trait::Grow);
     } else if (booster.isExactly<ProtoBoosterSnake>()) {
-        _forBooster = anyTargetHas(Trait::Combines);
+        forBooster = anyTargetHas(Trait::Combines);
     } else if (booster.isExactly<ProtoBoosterSwap>()) {
-        _forBooster = getMovableObject() != nullptr;
+        forBooster = getMovableObject() != nullptr;
     }
 }
 
 void CellData::setTutorialFlag(bool flag, bool running) {
-    _tutorialFlag = flag;
-    _tutorialRunning = running;
+    tutorialFlag = flag;
+    tutorialRunning = running;
 }
 
 }  // namespace game

@@ -72,8 +72,8 @@ public:
 
     // Its objects
 
-    const std::vector<ObjectData*>& getStack() const { return _stack; }
-    ObjectData* getFirstObject() const { return _stack.empty() ? nullptr : _stack.front(); }
+    const std::vector<ObjectData*>& getStack() const { return stack; }
+    ObjectData* getFirstObject() const { return stack.empty() ? nullptr : stack.front(); }
     /// Null while the cell is held.
     ObjectData* getMovableObject() const { return isMovable() ? firstWith(Trait::Movable) : nullptr; }
     ObjectData* getJumperObject() const { return isJumper() ? firstWith(Trait::Jumper) : nullptr; }
@@ -108,7 +108,7 @@ public:
     bool isPortalEntrance() const { return !exits.empty(); }
     bool isPortalExit() const { return !entrances.empty(); }
     CellData* getPortalEntrance() const { return entrances.empty() ? nullptr : entrances.front(); }
-    void pushGenerator(GeneratorData* generator) { _generators.push_back(generator); }
+    void pushGenerator(GeneratorData* generator) { generators.push_back(generator); }
     /// Asks the generators in turn; the rule that fires is counted in `uses`.
     const GeneratorData::Spawner* callGenerator(const KindCounts& counts, GeneratorData::SpawnerUses& uses,
                                                 RandomSequence& random);
@@ -116,19 +116,19 @@ public:
     // Flags
 
     /// A sleeping cell starts no search for lines.
-    bool isSleep() const { return _sleeping; }
-    void sleep() { _sleeping = true; }
-    void wakeup() { _sleeping = false; }
+    bool isSleep() const { return sleeping; }
+    void sleep() { sleeping = true; }
+    void wakeup() { sleeping = false; }
     /// Its object appeared in the current pass of the refill.
-    bool afterSpawn() const { return _afterSpawnFlag; }
-    void setAfterSpawn(bool spawned) { _afterSpawnFlag = spawned; }
+    bool afterSpawn() const { return afterSpawnFlag; }
+    void setAfterSpawn(bool spawned) { afterSpawnFlag = spawned; }
     /// The armed booster may be used here.
-    bool isForBooster() const { return _forBooster; }
+    bool isForBooster() const { return forBooster; }
     void onBooster(const ProtoBooster& booster);
-    void offBooster() { _forBooster = false; }
+    void offBooster() { forBooster = false; }
     /// It is one of the current tutorial step's cells.
-    bool getTutorialFlag() const { return _tutorialFlag; }
-    bool isTutorialRunning() const { return _tutorialRunning; }
+    bool getTutorialFlag() const { return tutorialFlag; }
+    bool isTutorialRunning() const { return tutorialRunning; }
     void setTutorialFlag(bool flag, bool running);
 
     uint32_t arrivals = 0;             ///< Objects that fell, were swapped or were teleported into it this turn.
@@ -147,7 +147,7 @@ private:
 
     template <class Test>
     ObjectData* first(Test test) const {
-        for (ObjectData* object : _stack) {
+        for (ObjectData* object : stack) {
             if (test(*object)) {
                 return object;
             }
@@ -164,15 +164,15 @@ private:
     ObjectData* _chip = nullptr;
     ObjectData* _chipOrGrowth = nullptr;
     Neighbors _neighbors{};
-    std::vector<ObjectData*> _stack;
-    std::vector<GeneratorData*> _generators;
+    std::vector<ObjectData*> stack;
+    std::vector<GeneratorData*> generators;
     uint32_t _id = 0;
     CellPoint _position;
-    bool _sleeping = false;
-    bool _forBooster = false;
-    bool _afterSpawnFlag = false;
-    bool _tutorialFlag = false;
-    bool _tutorialRunning = false;
+    bool sleeping = false;
+    bool forBooster = false;
+    bool afterSpawnFlag = false;
+    bool tutorialFlag = false;
+    bool tutorialRunning = false;
 };
 
 /// Exchanges what eraseObject() takes out of each cell.

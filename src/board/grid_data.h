@@ -158,6 +158,10 @@ public:
 
     /// Queues it for the Transform step. Null returns the object to its last stored state.
     void transform(ObjectData& object, const ConfObjectTransform* transformation);
+    /// The same: a queued transformation leaves no mark in the tree.
+    void transform(ObjectData& object, const ConfObjectTransform* transformation, EventTree&) {
+        transform(object, transformation);
+    }
     void transformObject(ObjectData& object, const ConfObjectTransform& transformation);
     /// At once, and recorded in the tree. Null if the object is dead.
     ObjectData* applyTransform(EventTree& tree, ObjectData& object, const ConfObjectTransform& transformation,
@@ -237,6 +241,7 @@ private:
 
     // Construction
     void initWithConf(const ConfGrid& grid);
+    void initWithoutConf() {}  // The members' defaults are that stage.
     void setCellGraph();
     void fillGrid(const ConfGrid& grid);
     void fillCell(CellData& cell, const Legend& contents);
@@ -248,6 +253,7 @@ private:
     void placeGenerators(const ConfGrid& grid);
     void placeDefaultGenerators(const ConfGrid* grid);
     void placeOnColumns(GeneratorData& generator, const std::vector<int32_t>& places);
+    ObjectData* addExpectedObject(const ConfObject& kind, CellPoint position);
     GeneratorData& sharedGenerator(const ConfGenerator& conf);
 
     // The turn: each step does its work and names the next.

@@ -6,22 +6,22 @@
 
 namespace game {
 
-void Modificator::setProto(const ProtoJewelry* proto) {
-    _proto = proto;
-    _nextThreshold = proto->condition_modifier.amount;
+void Modificator::setProto(const ProtoJewelry* jewel) {
+    proto = jewel;
+    nextThreshold = proto->condition_modifier.amount;
 }
 
 uint32_t Modificator::getCollected() const {
-    return _proto->condition_modifier.amount - getCountToNext();
+    return proto->condition_modifier.amount - getCountToNext();
 }
 
 uint32_t Modificator::getNeededToActivate() const {
-    return _proto->condition_modifier.amount - _bonus;
+    return proto->condition_modifier.amount - bonus;
 }
 
 uint32_t Modificator::getEfficiencyBonus() const {
     uint32_t sum = 0;
-    for (const ConfModifier& modifier : _proto->modifiers) {
+    for (const ConfModifier& modifier : proto->modifiers) {
         if (modifier.type == EnumPropertyModifier::ChargeBonus) {
             sum += modifier.amount;
         }
@@ -30,42 +30,42 @@ uint32_t Modificator::getEfficiencyBonus() const {
 }
 
 void Modificator::update(const KindCounts& statistic) {
-    const auto newlyDestroyed = [&](uint32_t kind) { return statistic[kind] - _snapshot[kind]; };
+    const auto newlyDestroyed = [&](uint32_t kind) { return statistic[kind] - snapshot[kind]; };
 
-    const std::vector<uint32_t>& colors = _proto->condition_modifier.color;
+    const std::vector<uint32_t>& colors = proto->condition_modifier.color;
     for (uint32_t color : colors) {
-        _collected += newlyDestroyed(color);
+        collected += newlyDestroyed(color);
     }
-    if (!colors.empty() && _collected + _bonus >= _nextThreshold) {
-        ++_charges;
-        _nextThreshold += getNeededToActivate();
+    if (!colors.empty() && collected + bonus >= nextThreshold) {
+        ++charges;
+        nextThreshold += getNeededToActivate();
     }
-    for (const ConfModifier& modifier : _proto->modifiers) {
+    for (const ConfModifier& modifier : proto->modifiers) {
         if (isIgnoreCondition(&modifier)) {
-            _ignoreCounters[&modifier] += newlyDestroyed(modifier.chip);
+            ignoreCounters[&modifier] += newlyDestroyed(modifier.chip);
         }
     }
-    _snapshot = statistic;
+    snapshot = statistic;
 }
 
 bool Modificator::tryActivate() {
-    if (_charges <= 0) {
+    if (charges <= 0) {
         return false;
     }
-    --_charges;
+    --charges;
     return true;
 }
 
 std::vector<Modificator::ChargeModifier> Modificator::useChargeModifiers() {
     const bool charged = tryActivate();
     std::vector<ChargeModifier> fired;
-    for (const ConfModifier& modifier : _proto->modifiers) {
+    for (const ConfModifier& modifier : proto->modifiers) {
         if (isSpecialCase(&modifier)) {
             continue;
         }
-        if (isIgnoreCondition(&modifier) && _ignoreCounters[&modifier] != 0) {
+        if (isIgnoreCondition(&modifier) && ignoreCounters[&modifier] != 0) {
             fired.push_back({&modifier, amountForIgnoreConditionModifier(&modifier)});
-            _ignoreCounters[&modifier] = 0;
+            ignoreCounters[&modifier] = 0;
         } else if (charged) {
             fired.push_back({&modifier, modifier.amount});
         }
@@ -86,10 +86,10 @@ bool Modificator::isIgnoreCondition(const ConfModifier* modifier) {
 uint32_t Modificator::amountForIgnoreConditionModifier(const ConfModifier* modifier) const {
     uint32_t amount = modifier->amount;
     if (modifier->type == EnumPropertyModifier::AddScore) {
-        amount += (amount * _bonus + 99) / 100;  // The bonus is a percentage, rounded up.
+        amount += (amount * bonus + 99) / 100;  // The bonus is a percentage, rounded up.
     }
-    const auto counter = _ignoreCounters.find(modifier);
-    return counter == _ignoreCounters.end() ? 0 : amount * counter->second;
+    const auto counter = ignoreCounters.find(modifier);
+    return counter == ignoreCounters.end() ? 0 : amount * counter->second;
 }
 
 }  // namespace game

@@ -19,12 +19,12 @@ public:
         uint32_t amount;
     };
 
-    void setProto(const ProtoJewelry* proto);
-    const ProtoJewelry* getProto() const { return _proto; }
+    void setProto(const ProtoJewelry* jewel);
+    const ProtoJewelry* getProto() const { return proto; }
     /// Chips fewer per charge, and percent more for a score modifier that needs no charge.
-    void setBonus(uint32_t bonus) { _bonus = bonus; }
+    void setBonus(uint32_t chargeBonus) { bonus = chargeBonus; }
 
-    uint32_t getCountToNext() const { return _nextThreshold - _collected; }
+    uint32_t getCountToNext() const { return nextThreshold - collected; }
     /// Progress toward the next charge.
     uint32_t getCollected() const;
     /// Chips per charge.
@@ -35,7 +35,7 @@ public:
     /// Counts what was destroyed since the last call; earns at most one charge.
     void update(const KindCounts& statistic);
     /// Forgets the statistic of the last update, before a move to another board.
-    void resetStats() { _snapshot.clear(); }
+    void resetStats() { snapshot.clear(); }
     /// Spends a charge if there is one.
     bool tryActivate();
     /// Spends at most one charge, and lists what fires now.
@@ -48,13 +48,13 @@ public:
     uint32_t amountForIgnoreConditionModifier(const ConfModifier* modifier) const;
 
 private:
-    const ProtoJewelry* _proto = nullptr;
-    uint32_t _collected = 0;
-    KindCounts _snapshot;
-    std::map<const ConfModifier*, uint32_t> _ignoreCounters;
-    uint32_t _nextThreshold = 0;
-    int _charges = 0;
-    uint32_t _bonus = 0;
+    const ProtoJewelry* proto = nullptr;
+    uint32_t collected = 0;                                  ///< Chips of the jewel's colours destroyed so far.
+    KindCounts snapshot;                                     ///< The statistic at the last update.
+    std::map<const ConfModifier*, uint32_t> ignoreCounters;  ///< Its chips destroyed since each last fired.
+    uint32_t nextThreshold = 0;  ///< What `collected` and `bonus` must reach for the next charge.
+    int charges = 0;             ///< Earned and not yet spent.
+    uint32_t bonus = 0;
 };
 
 }  // namespace game

@@ -12,20 +12,15 @@
 #include "resources/config_manager.h"
 
 namespace game {
-namespace {
 
-/// The kind of every spawned object that still waits for its own.
-const ConfRandom& stub() {
-    static const ConfRandom kStub = [] {
-        ConfRandom kind;
-        kind.gravity = 1;
-        kind.physical = 1;
-        return kind;
-    }();
-    return kStub;
+const ConfRandom ObjectData::_stub = _setupStub();
+
+ConfRandom ObjectData::_setupStub() {
+    ConfRandom kind;
+    kind.gravity = 1;
+    kind.physical = 1;
+    return kind;
 }
-
-}  // namespace
 
 ObjectData::ObjectData(const ConfObject& conf, int x, int y) : ObjectData(x, y) {
     initConfig(conf, true);
@@ -65,7 +60,7 @@ void ObjectData::initConfig(const ConfObject& conf, bool clearPowers) {
 
 void ObjectData::setSpawner(const GeneratorData::Spawner* spawner) {
     _spawner = spawner;
-    setConfig(stub());
+    setConfig(_stub);
 }
 
 std::vector<const ConfObject*> ObjectData::getCandidates() const {

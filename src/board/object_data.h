@@ -149,10 +149,12 @@ public:
 private:
     friend class CellData;
 
+    static ConfRandom _setupStub();
     void setConfig(const ConfObject& conf);
     void clearMarks();
 
     static inline std::atomic<uint32_t> _id_counter = 0;
+    static const ConfRandom _stub;  ///< The kind of every spawned object that still waits for its own.
 
     const ConfObject* _config = nullptr;
     uint32_t _kindId = 0;

@@ -71,6 +71,27 @@ TEST(Mutators, OneThatGivesWayToItsTargetIsSweptUpWithoutScore) {
     EXPECT_THAT(board.faults(), IsEmpty());
 }
 
+TEST(Mutators, OneThatWasRemovedIsNotRevivedByTheNext) {
+    // Kinds mutate in the order of their ids: the first gives way to a chain, the second wants the layer it left.
+    ConfObject* first = &editConfig("@chip/spore");
+    ConfObject* second = &editConfig("@chip/slime");
+    if (second->id < first->id) {
+        std::swap(first, second);
+    }
+    first->physical = 1;
+    first->layer = editConfig("@chip/box").layer;
+    first->mutate.resize(1);
+    first->mutate[0].object = configId("@chip/chain");
+    second->mutate.resize(1);
+    second->mutate[0].object = configId("@chip/box");
+
+    Board board(row("s").with('s', {first->strid, second->strid}));
+    const ObjectRef removed = board.cell({7, 0}).getFirstObject()->share();
+    passTurn(board);
+    EXPECT_TRUE(removed->isRemoved());
+    EXPECT_THAT(board.kindsAt({7, 0}), ElementsAre("@chip/chain", "@chip/box"));
+}
+
 TEST(Emitters, OnlyOneEmitsInATurn) {
     Board board(row("vRXsG").with('v', {"@chip/vent"}).with('s', {"@chip/spark"}));
     const auto emissions = [&] { return board.count("@chip/slime") + board.powersAt({11, 0}).size(); };
@@ -101,6 +122,16 @@ TEST(Behaviours, MissingKindsAreLoggedAndSkipped) {
     passTurn(board);
     EXPECT_THAT(board.events(EventKind::Transformations), IsEmpty());
     EXPECT_THAT(log.errors(), SizeIs(3));
+}
+
+TEST(Behaviours, AKindThatMakesNoObjectIsLoggedAndSkipped) {
+    TextStage stage = row("vG").with('v', {"@chip/vent"});
+    editConfig("@chip/vent").emit_object[0].object = addConfig<ConfEmpty>("@chip/empty").id;
+    Board board(stage);
+    LogCapture log;
+    passTurn(board);
+    EXPECT_THAT(board.events(EventKind::Transformations), IsEmpty());
+    EXPECT_THAT(log.errors(), ElementsAre(testing::HasSubstr("@chip/empty")));
 }
 
 TEST(Doppelgangers, GrowOnTheirCellWithEveryTurnAndRollbackAndAreLostOffIt) {

@@ -1,5 +1,6 @@
 // What the player can do: swaps and boosters.
 #include "board/grid_data.h"
+#include "board/lists.h"
 #include "records/economy/boosters.h"
 #include "resources/config_manager.h"
 
@@ -98,8 +99,9 @@ void GridData::useBooster(EventData::Booster use) {
 
 void GridData::useHammer(const CellData& cell, EventTree& tree) {
     for (ObjectData* object : cell.getDestroyableObjects()) {
-        if (kill(*object, tree, nullptr, Hit::ByBooster) && object->isGrow()) {
-            queueSuccessor(*object, object->getConfig()->grow_transform);
+        const bool grows = kill(*object, tree, nullptr, Hit::ByBooster) && object->isGrow();
+        if (const ConfObjectTransform* nextStage = grows ? firstOf(object->getConfig()->grow_transform) : nullptr) {
+            transform(*object, nextStage, tree);
         }
     }
 }

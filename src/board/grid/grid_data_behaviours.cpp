@@ -153,12 +153,14 @@ ObjectData* GridData::mutateObject(ObjectData& object, EventTree& tree) {
         return nullptr;
     }
     _mutatedKinds.add(object.getKindId());
-    if (ObjectData* occupant = object.getCell()->getObjectWithLayer(target.kind->layer, true)) {
+    // An occupant that an earlier mutation removed has died on screen, and must not come back.
+    ObjectData* occupant = object.getCell()->getObjectWithLayer(target.kind->layer, true);
+    if (occupant && !occupant->isPrepareToDie()) {
         occupant->initConfig(*target.kind, true);
         return occupant;
     }
     removeObject(object, tree);
-    return addObject(*target.kind, object.getX(), object.getY());
+    return addExpectedObject(*target.kind, object.getPosition());
 }
 
 // Emitters
@@ -209,7 +211,7 @@ ObjectData* GridData::emitInto(CellData& target, const ConfObject& emitter) {
     }
     const PowerOrKind emitted(id);
     if (emitted.kind && !target.getObjectWithConf(*emitted.kind) && !target.getObjectWithConf(emitter)) {
-        return addObject(*emitted.kind, target.getX(), target.getY());
+        return addExpectedObject(*emitted.kind, target.getPosition());
     }
     if (emitted.power && !target.getPowerObject()) {
         ObjectData* chip = target.getCombinationObject();
@@ -264,7 +266,7 @@ ObjectData* GridData::spreadIce(std::vector<CellData*>& candidates) {
     }
     random().general.shuffle(candidates);
     const auto* thinIce = ConfigManager::getInstance().expect<ConfObject>(kThinIceName);
-    return thinIce ? addObject(*thinIce, candidates.front()->getX(), candidates.front()->getY()) : nullptr;
+    return thinIce ? addExpectedObject(*thinIce, candidates.front()->getPosition()) : nullptr;
 }
 
 // The end of a turn, and of a stage

@@ -50,15 +50,15 @@ void GridData::init(EventDispatcher* dispatcher, const ConfGrid* conf, bool tuto
         initWithConf(*conf);
         setCellGraph();
         fillGrid(*conf);
-    }
-    setTopCell();
-    if (conf) {
+        setTopCell();
         placeGenerators(*conf);
-    }
-    placeDefaultGenerators(conf);
-    applyRandom();
-    if (conf) {
+        placeDefaultGenerators(conf);
+        applyRandom();
         fillGoals(*conf);
+    } else {
+        initWithoutConf();
+        setTopCell();
+        placeDefaultGenerators(nullptr);
     }
     resetCombo();
     _shuffleCount = 0;
@@ -164,7 +164,7 @@ ObjectData* GridData::addObject(const ConfObject& kind, int x, int y) {
     }
     if (kind.is<ConfComposition>()) {
         const std::optional<ComposedKind> composed = unfoldComposition(kind);
-        ObjectData* chip = composed ? addObject(*composed->kind, x, y) : nullptr;
+        ObjectData* chip = composed ? addExpectedObject(*composed->kind, {x, y}) : nullptr;
         if (chip) {
             chip->addPowers(composed->powers, false);
         }
@@ -179,6 +179,15 @@ ObjectData* GridData::addObject(const ConfObject& kind, int x, int y) {
         _randomObjects.push_back(object->share());
     }
     cell->pushObject(object);
+    return object;
+}
+
+/// For the callers that go on to use the object: a kind that makes none is logged.
+ObjectData* GridData::addExpectedObject(const ConfObject& kind, CellPoint position) {
+    ObjectData* object = addObject(kind, position.x, position.y);
+    if (!object) {
+        KAVREL_ERROR("Kind '%s' puts no object on the board", kind.strid.c_str());
+    }
     return object;
 }
 

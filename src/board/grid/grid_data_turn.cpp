@@ -106,8 +106,10 @@ GridData::State GridData::refill() {
         --_movesLeft;
     }
     _lastSwap.clear();
+    // Whoever hears of the fall finds the board in its next state already.
+    _state = State::AfterFall;
     push(EventData::createFall(std::move(falls)));
-    return State::AfterFall;
+    return _state;
 }
 
 GridData::State GridData::afterFall() {
