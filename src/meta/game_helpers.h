@@ -69,7 +69,9 @@ public:
     static uint32_t getStars4Chapter(const ConfChapter& chapter);
     /// The highest step of the chapter's rewards that the stars reach, from 1; 0 for none.
     static uint32_t getChapterRewardIndex(const ConfChapter& chapter, uint32_t stars);
-    /// Whether the player holds the first stock that the boss level silently pays.
+    /// The first stock that the boss level silently pays, or 0.
+    static ConfigId getBossTrophy(const ConfChapter& chapter);
+    /// Whether the player holds that trophy.
     static bool isBossLevelPassed(const ConfChapter& chapter);
 
     // Starting a level

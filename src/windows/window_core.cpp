@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/director.h"
 #include "engine/render/color_layer.h"
+#include "meta/navigator.h"
 #include "sound/sound_system.h"
 
 namespace game {
@@ -126,6 +127,11 @@ StackNode* WindowCore::getRootStackNode() {
 bool WindowCore::open(Node* window) {
     StackNode* stack = getRootStackNode();
     return stack && stack->push(window);
+}
+
+bool WindowCore::openInMainMenu(Node* window) {
+    MainMenu* menu = Navigator::getInstance().findMainMenu();
+    return menu ? menu->getStackNode()->push(window) : open(window);
 }
 
 WindowCore::Callback WindowCore::whileOpen(Callback callback) {

@@ -41,6 +41,8 @@ public:
     virtual StackNode* getRootStackNode();
     /// Pushes a window on that stack. False if it is null, if there is no stack, or if its like is there already.
     bool open(engine::Node* window);
+    /// The same, but on the main menu's stack while that is the running scene.
+    bool openInMainMenu(engine::Node* window);
 
     // Parts. A path is node names joined by "/", each searched for at any depth beneath the one before, starting from
     // `root` or else the window. Only findChildByPath keeps quiet about a part that is missing or of another type; the

@@ -17,14 +17,6 @@ const ConfLevel* firstLevelNotCompleted(const ConfChapter& chapter) {
     return nullptr;
 }
 
-/// The stock that beating the boss pays, or 0.
-ConfigId bossTrophy(const ConfChapter& chapter) {
-    const auto* boss = ConfigManager::getInstance().expect<ConfLevel>(chapter.boss_level);
-    if (!boss || boss->stages.empty()) return 0;
-    const std::vector<ConfReward>& rewards = boss->stages.front().reward_silent;
-    return rewards.empty() || rewards.front().all.empty() ? 0 : rewards.front().all.front().proto_id;
-}
-
 }  // namespace
 
 std::vector<const ConfChapter*> GameHelpers::getChapters() {
@@ -120,8 +112,15 @@ uint32_t GameHelpers::getChapterRewardIndex(const ConfChapter& chapter, uint32_t
     return step;
 }
 
+ConfigId GameHelpers::getBossTrophy(const ConfChapter& chapter) {
+    const auto* boss = ConfigManager::getInstance().expect<ConfLevel>(chapter.boss_level);
+    if (!boss || boss->stages.empty()) return 0;
+    const std::vector<ConfReward>& rewards = boss->stages.front().reward_silent;
+    return rewards.empty() || rewards.front().all.empty() ? 0 : rewards.front().all.front().proto_id;
+}
+
 bool GameHelpers::isBossLevelPassed(const ConfChapter& chapter) {
-    const ConfigId trophy = bossTrophy(chapter);
+    const ConfigId trophy = getBossTrophy(chapter);
     return trophy != 0 && Game::getInstance().getStocks().amountOf(trophy) > 0;
 }
 
