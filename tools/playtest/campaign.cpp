@@ -1,0 +1,39 @@
+#include "playtest/campaign.h"
+
+#include "kavrel/log.h"
+#include "resources/config_bundle.h"
+#include "resources/config_manager.h"
+#include "runtime/files.h"
+
+namespace playtest {
+
+using namespace game;
+
+bool loadPackedConfig() {
+    const auto bundle = runtime::readFile("assets/configs/packed_bundle.en.js.lib");
+    if (bundle) {
+        ConfigManager::getInstance().endLoadFile(readConfigBundle(*bundle));
+    }
+    return bundle.has_value();
+}
+
+std::vector<Entry> listLevels() {
+    ConfigManager& configs = ConfigManager::getInstance();
+    std::vector<Entry> entries;
+    const auto add = [&](const ConfChapter& chapter, ConfigId levelId, uint32_t number) {
+        const auto& level = configs.require<ConfLevel>(levelId);
+        KAVREL_ASSERT_EX(!level.stages.empty(), "Level '%s' has no stage", level.strid.c_str());
+        entries.push_back({&chapter, &level, number});
+    };
+    uint32_t number = 0;
+    for (ConfigId chapterId : configs.require<ConfChapters>("@config/chapters").chapters) {
+        const auto& chapter = configs.require<ConfChapter>(chapterId);
+        for (ConfigId levelId : chapter.levels) {
+            add(chapter, levelId, ++number);
+        }
+        add(chapter, chapter.boss_level, 0);
+    }
+    return entries;
+}
+
+}  // namespace playtest
