@@ -1,4 +1,3 @@
-#include "display/clips/movie_clip_node.h"
 #include "support/windows/window_test.h"
 #include "windows/ask_window.h"
 #include "windows/error_window.h"
@@ -65,6 +64,16 @@ TEST_F(Dialogs, AStoryReportsItsEndOnceWhicheverWayItIsClosed) {
     EXPECT_THAT(openWindows(), IsEmpty());
 }
 
+TEST_F(Dialogs, AStoryPlaysItsPictureOnlyIfAsked) {
+    for (const bool animated : {false, true}) {
+        show(StoryWnd::create(ResourceRef::to("hud/hud", "VictoryDance"), "Title", "Text", animated, nullptr));
+        const engine::Rect before = screenBox(*node("icon").getChildren().back());
+        stage.run(0.1f);
+        EXPECT_EQ(screenBox(*node("icon").getChildren().back()) != before, animated);
+        stack->removeAllChildren();
+    }
+}
+
 using DialogLooks = support::WindowLooksTest;
 
 TEST_P(DialogLooks, Question) {
@@ -83,6 +92,12 @@ TEST_P(DialogLooks, Story) {
                           "Bruno has run off with all the honey! Gather fruit, follow his tracks and win it back.",
                           false, nullptr));
     expectPresentable("story");
+}
+
+TEST_P(DialogLooks, StoryWithoutAPicture) {
+    show(StoryWnd::create(ResourceRef{}, "WELL DONE!", "Match four in a row to make a fruit that clears a line.", false,
+                          nullptr));
+    expectPresentable("story_plain");
 }
 
 INSTANTIATE_ON_EVERY_SCREEN(DialogLooks);

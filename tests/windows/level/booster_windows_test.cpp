@@ -1,3 +1,4 @@
+#include "records/economy/boosters.h"
 #include "small_chapter.h"
 #include "windows/level/booster_info.h"
 #include "windows/level/buy_single_item_wnd.h"
@@ -88,12 +89,24 @@ TEST_F(BoosterSale, CoversTheBoardAndLeavesOutWhatItWasNotGiven) {
 
 using BoosterLooks = support::WindowLooksTest;
 
-TEST_P(BoosterLooks, Card) {
-    show(BoosterInfo::create(kHammer, "Tap any fruit or obstacle to smash it with the hammer", nullptr));
-    expectPresentable("booster_info");
+TEST_P(BoosterLooks, EveryBoosterOfTheGame) {
+    int boosters = 0;
+    for (const ConfBase* config : ConfigManager::getInstance().getConfigs()) {
+        const auto* booster = recordCast<ProtoBooster>(config);
+        if (!booster) continue;
+        const std::string number = std::to_string(++boosters);
+        show(BoosterInfo::create(booster->big_icon, booster->hint, nullptr));
+        expectPresentable("booster_info" + number);
+        stack->removeAllChildren();
+        show(BuySingleItemWnd::create(StockAmount{booster->id, 1}, booster->big_icon, booster->name.str(),
+                                      booster->description.str(), booster->price, "", nullptr));
+        expectPresentable("booster_buy" + number);
+        stack->removeAllChildren();
+    }
+    EXPECT_GT(boosters, 0);
 }
 
-TEST_P(BoosterLooks, Sale) {
+TEST_P(BoosterLooks, SaleWithABadge) {
     hold(kGold, 480);
     show(BuySingleItemWnd::create(StockAmount{kJewelrySlot, 3}, kHammer, "Hammer",
                                   "Smashes any one fruit or obstacle without using up a move.", costOf({{kGold, 1500}}),
