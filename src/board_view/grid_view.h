@@ -92,7 +92,6 @@ public:
     void shakeObject(ObjectView& view, float wait, int x, int y);
     /// The shards of a kind of object; null for a kind that has none.
     EffectsEmitter* getEmmiter(const ConfObject* conf) const;
-    void throwChipDie(int x, int y);
     void throwGemParticle(int x, int y, const ConfColor4F& color);
     /// Adds the icon that the next goal's objects fly to; they aim at the middle of a box that hangs from its position.
     /// Null stands for a goal without one.
@@ -102,6 +101,7 @@ public:
 
     // Powers. A material is a technique of the glow material.
 
+    void throwChipDie(int x, int y);
     void throwLightning(int x, int y, engine::Vec2 direction, int length, const std::string& material);
     /// Sparks along the column, for an angle of 0 or 180 degrees, or else along the row.
     void emittLight(int x, int y, float angle);
@@ -147,6 +147,9 @@ private:
         EffectsEmitter* emitter = nullptr;
     };
 
+    /// In the effects layer these stand above the flying chips, where they can be seen and are drawn in one batch each.
+    enum EffectDepth { kBoltDepth = 1, kScoreDepth };
+
     static constexpr size_t kLightningEmitterCount = 10;
 
     /// Locks the dispatcher until the result is called, or its last copy is dropped.
@@ -159,6 +162,9 @@ private:
     void alignView();
 
     // Lookups
+    engine::Size getUnscaledSize() const;
+    /// The highest of the column that is no hole.
+    CellView* getTopCell(int x) const;
     ObjectView* viewOf(const ObjectData* object) const;
     ObjectView* movableViewOf(const CellData* cell) const;
     const ObjectData* getMovableObject(CellPoint cell) const;
@@ -188,12 +194,14 @@ private:
     void forgetView(const ObjectView& view);
     void dismissSweptViews();
     void playDeathEffects(const ObjectView& view, const std::vector<EventTree::EventNode>& consequences);
-    /// A copy of the object's picture in the effects layer, over its cell. Null if it has no picture.
-    EntityNode* addPictureCopy(const ObjectData& object);
+    void updateGoals();
+    void taskCompletePopup(size_t goal);
 
     // Powers
     void showPower(const ObjectData& carrier, const ConfPower& power,
                    const std::vector<EventTree::EventNode>& consequences);
+    /// A copy of the object's picture in the effects layer, over its cell. Null if it has no picture.
+    EntityNode* addPictureCopy(const ObjectData& object);
     void strike(const ObjectData& object, float wait);
     /// A bolt that holds the dispatcher until it shows. Null if there is no such clip.
     MovieClipNode* addBolt(const char* symbol, const std::string& material, float wait);
@@ -201,7 +209,7 @@ private:
 
     // The idle glint
     void updateFlick(float dt);
-    void clearFlick();
+    void passGlintsOn();
 
     // Touches and boosters
     void touchBegan(engine::Vec2 point);
@@ -218,20 +226,18 @@ private:
     void playMoveHintAnimations(Callback done);
 
     // Popups, flights and transitions
-    void updateGoals();
-    void taskCompletePopup(size_t goal);
     /// A won board plays on without a notice.
     void heroModePopup() {}
     void addToMiddle(engine::Node& popup);
     /// The cell's own view, and those of its objects.
-    std::vector<engine::Node*> elementsOf(const CellView& cell) const;
+    std::vector<engine::Node*> elementsOf(CellView& cell) const;
     void hideAllElements();
     void transitionRow(int column, float duration);
 
     EventDispatcher* _dispatcher = nullptr;
     GridData* _data = nullptr;
 
-    // The grid node keeps the nodes that are only pointed to.
+    // The root keeps the nodes that are only pointed to.
     engine::RefPtr<engine::Node> _gridNode;
     engine::RefPtr<engine::Node> _root;
     engine::Node* _cellLayer = nullptr;

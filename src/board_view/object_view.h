@@ -2,18 +2,19 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "board/object_ref.h"
 #include "board_view/tilt.h"
+#include "display/clips/play_mode.h"
 #include "display/nodes/entity_node.h"
 
 namespace game {
 
 class AssetSymbol;
 class MovieClipNode;
+struct ConfObject;
 struct ResourceRef;
 
 /// As large as a cell, and placed by its centre. It shares in its object, which therefore stays readable after the
@@ -108,6 +109,7 @@ private:
     MovieClipNode* getClip() const;
     EntityNode* createPicture(const ResourceRef& ref) const;
     void createAppearView();
+    void showPicture(EntityNode* picture, PlayMode mode);
     void showHitPoints();
     void addPowerOverlay(const ConfPower& power, const ResourceRef& ref, engine::Vec2 offset, int depth, float scale);
 
@@ -117,11 +119,13 @@ private:
     void finishAction();
     /// Starts an animation whose callback follows its last step.
     void play(std::string_view name, engine::Action action, Callback done);
+    void settleAtScale(float scale);
     void showNewLook();
     void showWound();
 
     void diePlainly(float wait, Callback first);
     void playDestroyClip(MovieClipNode& clip, const Callback& first, const Callback& second);
+    void putPictureInto(MovieClipNode& destroyClip) const;
 
     std::string_view _actionName;
     bool _actionRunning = false;
@@ -140,7 +144,9 @@ private:
     float _restingScale = 1;
     bool _owesNewLook = false;
     bool _owesWound = false;
-    std::optional<engine::ActionId> _pulse;
+    engine::ActionId _pulse = engine::ActionId::None;
 };
+
+bool isMulticolor(const ConfObject* conf);
 
 }  // namespace game

@@ -36,10 +36,10 @@ std::set<std::string> copySounds(Job& job) {
     return sounds;
 }
 
-void packIcon(Job& job) {
-    const std::string path = job.content + "icon.svg";
+void packLoosePicture(Job& job, const std::string& name, std::optional<runtime::Vec2> size) {
+    const std::string path = job.content + name + ".svg";
     if (isFile(path)) {
-        job.output.write("icon.png", renderPng(job, path, runtime::Vec2{kIconSide, kIconSide}));
+        job.output.write(name + ".png", renderPng(job, path, size));
     }
 }
 
@@ -47,7 +47,8 @@ TextureBytes runSteps(Job& job, const std::string& font) {
     job.problems.attempt([&] {
         job.output.write(std::string(kAssetFolder) + "system/fonts/" + kFontFamily + ".ttf", readSource(font));
     });
-    job.problems.attempt([&] { packIcon(job); });
+    job.problems.attempt([&] { packLoosePicture(job, "icon", runtime::Vec2{kIconSide, kIconSide}); });
+    job.problems.attempt([&] { packLoosePicture(job, "shadow", std::nullopt); });
     copyFolder(job, "emitters/", "emitters/");
     copyFolder(job, "materials/", "Materials/");
     packCatalogues(job);

@@ -57,6 +57,12 @@ void ParticleSystem::update(float seconds) {
     if (_removesItself && !_active && _particles.empty()) removeFromParent();
 }
 
+void ParticleSystem::emitAtOnce(float seconds) {
+    setActive(true);
+    emit(seconds);
+    setActive(false);
+}
+
 void ParticleSystem::emit(float seconds) {
     const bool ends = _config.duration > 0 && _elapsed + seconds >= _config.duration;
     const float emitting = ends ? _config.duration - _elapsed : seconds;

@@ -32,6 +32,8 @@ public:
 
     /// May also be called by hand, in a scene or not: what is due in that time is emitted at once.
     void update(float seconds) override;
+    /// Emits what is due in that time and switches off. Unlike update(), it does not age the particles already alive.
+    void emitAtOnce(float seconds);
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

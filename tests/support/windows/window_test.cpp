@@ -6,8 +6,8 @@
 
 #include "display/assets/asset_factory.h"
 #include "display/node_utils.h"
+#include "support/display/packed_content.h"
 #include "support/engine/offscreen.h"
-#include "support/windows/packed_content.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "support/windows/packed_content.h"
+#include "support/display/packed_content.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,191 @@
+// Objects on their way between cells: swaps, jumps, falls and portals.
+#include <algorithm>
+#include <cmath>
+
+#include "board/grid_data.h"
+#include "board/lists.h"
+#include "board/rule.h"
+#include "board_view/grid_view.h"
+#include "board_view/stagecraft.h"
+#include "engine/actions/actions.h"
+
+namespace game {
+
+using namespace engine::actions;
+using engine::Action;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kJoinSeconds = 0.3f;
+constexpr float kPortalSpinSeconds = 0.5f;
+constexpr float kBounceInCells = 0.15f;
+
+bool areHalves(const ObjectView& a, const ObjectView& b) {
+    const ConfObject& first = *a.getObject()->getConfig();
+    const ConfObject& second = *b.getObject()->getConfig();
+    return contains(first.consists_of, second.id) && contains(second.consists_of, first.id);
+}
+
+Action landing(float fallSeconds, float cellHeight) {
+    const float squashSeconds = fallSeconds * 0.3f;
+    const Vec2 bounce{0, kBounceInCells * cellHeight};
+    return sequence(ease(easing::elasticIn(), scaleTo(squashSeconds, 1.1f, 0.9f)),
+                    ease(easing::elasticIn(), scaleTo(squashSeconds, 1)),
+                    ease(easing::cubicOut, moveBy(fallSeconds, bounce)),
+                    ease(easing::cubicInOut, moveBy(fallSeconds, -bounce)));
+}
+
+}  // namespace
+
+// Swaps. The model has made the exchange already, so each view is found at the cell that it is to reach.
+
+void GridView::swap(CellPoint from, CellPoint to) {
+    revealHiddenPart();
+    ObjectView* a = getObjectView(from.x, from.y);
+    ObjectView* b = getObjectView(to.x, to.y);
+    if (a && b && areHalves(*a, *b)) {
+        joinParts(*a, *b);
+    } else {
+        jump(from, to);
+    }
+}
+
+void GridView::jump(CellPoint from, CellPoint to) {
+    for (const CellPoint cell : {from, to}) {
+        if (ObjectView* view = getObjectView(cell.x, cell.y))
+            view->moveToNewPosition(centerOf(cell), lockUntilCalled());
+    }
+}
+
+/// The two halves of one object meet side by side in a cell, in place of crossing.
+void GridView::joinParts(ObjectView& a, ObjectView& b) {
+    const Vec2 meeting = a.getOrigin();
+    const Vec2 other = b.getOrigin();
+    const EnumPartSide::Value side = b.getObject()->getConfig()->part_side;
+    const bool aGoesRight = other.x > meeting.x ? side != EnumPartSide::Right : side == EnumPartSide::Left;
+    const Vec2 aside{aGoesRight ? 0.25f : -0.25f, 0};
+
+    const auto hideA = [this, &a, other, unlock = lockUntilCalled()] {
+        a.placeAt(other);
+        // After a swap that was taken back nothing follows that would show it again.
+        if (_data->getState() != GridData::State::Idle) {
+            a.setVisible(false);
+            _hiddenPart = &a;
+        }
+        unlock();
+    };
+    const auto placeB = [&b, meeting, unlock = lockUntilCalled()] {
+        b.placeAt(meeting);
+        unlock();
+    };
+    a.moveToNewPosition(meeting + aside * sizeOf(&a).width, hideA, kJoinSeconds);
+    b.moveToNewPosition(meeting - aside * sizeOf(&b).width, placeB, kJoinSeconds);
+}
+
+void GridView::revealHiddenPart() {
+    ObjectView* part = std::exchange(_hiddenPart, {}).get();
+    if (part && part->getObject() && !part->getObject()->isPrepareToDie()) part->setVisible(true);
+}
+
+// Falls
+
+/// Gathers the steps of each object through the iterations of one refill.
+class GridView::FallPlan {
+public:
+    struct Route {
+        ObjectRef object;
+        std::vector<Action> steps;
+        size_t lastIteration = 0;
+    };
+
+    explicit FallPlan(GridView& view) : _view(view) {}
+
+    void add(const EventData::FallIteration& iteration) {
+        for (const auto& event : iteration.teleported) addMove(event, teleport(event));
+        for (const auto& event : iteration.fallen) addMove(event, moveTo(_seconds, endOf(event)));
+        for (const auto& event : iteration.spawned) addSpawn(event);
+        ++_iteration;
+    }
+
+    /// By object id.
+    std::map<uint32_t, Route>& routes() { return _routes; }
+
+private:
+    Vec2 endOf(const EventData::ObjectEvent& event) const { return _view.centerOf({event.x, event.y}); }
+    Action waitSince(size_t iteration) const { return delay(static_cast<float>(_iteration - iteration) * _seconds); }
+
+    Route& routeOf(const ObjectRef& object) {
+        return _routes.try_emplace(object->getId(), Route{object}).first->second;
+    }
+
+    /// Only an object's first move waits for its iteration; the others follow without a gap.
+    void addMove(const EventData::ObjectEvent& event, Action move) {
+        Route& route = routeOf(event.object);
+        if (route.steps.empty()) route.steps.push_back(waitSince(0));
+        route.steps.push_back(std::move(move));
+        route.lastIteration = _iteration;
+    }
+
+    void addSpawn(const EventData::ObjectEvent& event) {
+        Route& route = routeOf(event.object);
+        route.steps.push_back(sequence(waitSince(route.lastIteration), place(_view.centerOf({event.x, event.y + 1})),
+                                       scaleTo(0, 1), fadeOut(0),
+                                       spawn(fadeIn(_seconds), moveTo(_seconds, endOf(event)))));
+        route.lastIteration = _iteration;
+    }
+
+    Action teleport(const EventData::ObjectEvent& event) const {
+        const float half = _seconds / 2;
+        return sequence(_view.createTeleportAnimation(event),
+                        spawn(ease(easing::backIn, scaleTo(half, 0)), rotateBy(half, kFullTurn)), place(endOf(event)),
+                        spawn(ease(easing::backOut, scaleTo(half, 1)), rotateBy(half, kFullTurn)));
+    }
+
+    GridView& _view;
+    const float _seconds = boardRules().fall_duration;
+    size_t _iteration = 0;
+    std::map<uint32_t, Route> _routes;
+};
+
+void GridView::parseAndRunFall(const std::vector<EventData::FallIteration>& iterations) {
+    FallPlan plan(*this);
+    for (const EventData::FallIteration& iteration : iterations) plan.add(iteration);
+    for (auto& [id, route] : plan.routes()) runFall(route.object, std::move(route.steps));
+}
+
+void GridView::runFall(const ObjectRef& object, std::vector<Action> steps) {
+    ObjectView* view = viewOf(object.get());
+    if (!view) {
+        view = addNewObjectView(object);
+        if (!view) return;
+        view->setScale(0);
+        view->setLocalZOrder(0);
+    }
+    steps.push_back(landing(boardRules().fall_duration, _cellSize.height));
+    steps.push_back(call([view, unlock = lockUntilCalled()] {
+        unlock();
+        view->updatePosition();
+    }));
+    view->runActions(std::move(steps));
+}
+
+Action GridView::createTeleportAnimation(const EventData::ObjectEvent& event) {
+    return call([this, entrance = event.entrance, exit = event.exit] {
+        spinPortal(entrance);
+        spinPortal(exit);
+    });
+}
+
+void GridView::spinPortal(const CellData* cell) {
+    ObjectView* portal = cell ? viewOf(cell->getPortal()) : nullptr;
+    if (!portal) return;
+    if (EntityNode* picture = portal->getPicture()) {
+        // Objects pass faster than a portal turns; it must still come to rest upright.
+        picture->stopAllActions();
+        picture->runAction(rotateBy(kPortalSpinSeconds, kFullTurn - std::fmod(picture->getRotation(), kFullTurn)));
+    }
+    portal->playAnimation();
+}
+
+}  // namespace game
