@@ -28,6 +28,11 @@ engine::Rect NodeUtils::getBoundingBoxWithChilds(const engine::Node* node) {
     return box;
 }
 
+void NodeUtils::stretch(engine::Node* node, engine::Size size) {
+    const engine::Size own = getBoundingBoxWithChilds(node).size;
+    if (own.width > 0 && own.height > 0) node->setScale(size.width / own.width, size.height / own.height);
+}
+
 EffectsEmitter* NodeUtils::init_emitter(const std::string& path, engine::Node* parent) {
     auto config = engine::ParticleConfig::load(path);
     if (!config) return nullptr;

@@ -25,6 +25,8 @@ public:
     /// The node's box merged with those of its descendants, hidden ones too, in its parent's space. A mask counts as
     /// the first thing that it holds.
     static engine::Rect getBoundingBoxWithChilds(const engine::Node* node);
+    /// Scales an unscaled node so that this box has the given size.
+    static void stretch(engine::Node* node, engine::Size size);
 
     // Buttons. While one is held, its child "pressed" shows in place of its child "active" and its sibling
     // "btn_shadow"; any of them may be missing.

@@ -9,6 +9,7 @@ inline constexpr char kGameTitle[] = "Voskarin";
 /// Written into every save and problem report.
 inline constexpr char kVersion[] = "0.171";
 inline constexpr char kSplashNotice[] = "Purchases in this game cost no money.";
+inline constexpr char kSplashNoticeRussian[] = "Покупки в этой игре не стоят денег.";
 
 // The Java side.
 inline constexpr char kActivityClass[] = "org/example/voskarin/AppActivity";

@@ -20,10 +20,6 @@ namespace {
 constexpr int kWidth = 640;
 constexpr float kSmallestReadableFont = 14;
 
-const char* snapshotFolder() {
-    return std::getenv("VOSKARIN_SNAPSHOTS");
-}
-
 bool hasCyrillic(const std::string& text) {
     return text.find_first_of("\xD0\xD1") != std::string::npos;
 }
@@ -45,6 +41,8 @@ void expectReadable(const Label& label, Screen screen) {
     EXPECT_TRUE(visible.contains(middle)) << "is off the screen";
 }
 
+}  // namespace
+
 void expectReadableTexts(const Node& node, Screen screen) {
     if (!node.isVisible()) return;
     if (auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
@@ -53,7 +51,13 @@ void expectReadableTexts(const Node& node, Screen screen) {
     for (const Node* child : node.getChildren()) expectReadableTexts(*child, screen);
 }
 
-}  // namespace
+const char* snapshotFolder() {
+    return std::getenv("VOSKARIN_SNAPSHOTS");
+}
+
+std::string snapshotPath(const std::string& name, Screen screen) {
+    return std::string(snapshotFolder()) + "/" + name + "_" + screenName(screen) + ".png";
+}
 
 std::string screenName(Screen screen) {
     return (screen.language == Language::Russian ? "ru_" : "en_") + std::to_string(screen.height);
@@ -130,7 +134,7 @@ void WindowScene::expectPresentable(const std::string& name) {
 
 void WindowScene::snapshot(const std::string& name) {
     if (!_offscreen) return;
-    const std::string path = std::string(snapshotFolder()) + "/" + name + "_" + screenName(_screen) + ".png";
+    const std::string path = snapshotPath(name, _screen);
     EXPECT_TRUE(_offscreen->renderRunningScene().savePng(path)) << path;
 }
 

@@ -41,6 +41,12 @@ inline constexpr Screen kScreens[] = {{game::Language::English, 960},
                                       {game::Language::English, 1386},
                                       {game::Language::Russian, 1386}};
 
+/// What the environment variable VOSKARIN_SNAPSHOTS names; null if no snapshots are wanted.
+const char* snapshotFolder();
+std::string snapshotPath(const std::string& name, Screen screen);
+/// Fails the test for each text that shows and is tiny, overflows its box, leaves the screen or lacks its English.
+void expectReadableTexts(const engine::Node& node, Screen screen);
+
 /// What has to be there before the meta-game starts.
 class ScreenContent {
 protected:

@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "desktop/command_line.h"
+#include "desktop/desktop_app.h"
+#include "engine/app/main_loop.h"
+#include "engine/director.h"
+#include "host/settings.h"
+#include "records/economy/levels.h"
+#include "resources/config_manager.h"
+#include "runtime/files.h"
+#include "scenes/level/test_scene.h"
+
+namespace {
+
+using namespace game;
+
+/// One file of each kind that the game cannot start without.
+constexpr const char* kEssentialAssets[] = {
+    "assets/configs/packed_bundle.en.js.lib", "assets/configs/packed_bundle.ru.js.lib",
+    "assets/assets/hud/screensaver.lib/data.js.lib", "assets/assets/system/fonts/Main.ttf", "i18n/en.mo"};
+
+/// The assets lie beside the program in a build tree, and in the shared data folder once it is installed.
+bool findAssets() {
+    const std::string installed = runtime::programDirectory() + VOSKARIN_INSTALLED_ASSETS;
+    if (!runtime::fileExists(kEssentialAssets[0]) && runtime::fileExists(installed + kEssentialAssets[0])) {
+        runtime::setAssetRoot(installed);
+    }
+    for (const char* asset : kEssentialAssets) {
+        if (runtime::fileExists(asset)) continue;
+        std::fprintf(stderr, "voskarin: the game's assets are missing: there is no %s\n",
+                     runtime::resolvePath(asset).c_str());
+        return false;
+    }
+    return true;
+}
+
+/// Level names are known only once the configuration is loaded; an unknown one then ends the game.
+engine::Layer* makeDebugScene(const std::string& levelName, int& exitStatus) {
+    if (const auto* level = ConfigManager::getInstance().find<ConfLevel>(levelName)) return TestScene::create(level);
+    std::fprintf(stderr, "voskarin: --debug-level: there is no level %s\n", levelName.c_str());
+    exitStatus = EXIT_FAILURE;
+    engine::Director::getInstance().end();
+    return engine::make<engine::Layer>();
+}
+
+int play(const Options& options) {
+    int exitStatus = EXIT_SUCCESS;
+    LoadScene::SceneMaker firstScene;
+    if (!options.debugLevel.empty()) firstScene = [&] { return makeDebugScene(options.debugLevel, exitStatus); };
+    if (options.language) engine::setDeviceLanguage(*options.language);
+
+    const Folders folders = options.dataDirectory.empty() ? Folders::ofUser() : Folders::under(options.dataDirectory);
+    auto app = std::make_unique<DesktopApp>(folders, firstScene);
+    const bool hasWindow =
+        app->openWindow({settings::kGameTitle, options.windowSize, runtime::resolvePath("icon.png")});
+    engine::MainLoop loop(std::move(app));
+    return hasWindow && loop.run() ? exitStatus : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+    return findAssets() ? play(commandLine.options) : EXIT_FAILURE;
+}
