@@ -24,7 +24,7 @@ protected:
         support::seedRandom(1);
     }
     ~BoardViewTest() override {
-        if (!expectsErrors) EXPECT_THAT(log.errors(), testing::IsEmpty());
+        EXPECT_EQ(log.errors().empty(), !expectsErrors) << testing::PrintToString(log.errors());
     }
 
     /// Has a move at the bottom left, (2, 1) down, which makes a row of three reds.

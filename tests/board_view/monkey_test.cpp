@@ -112,7 +112,9 @@ TEST_F(BoardMonkey, NeverHangsAndShowsTheModelWheneverInputOpens) {
             board.step(seconds);
             closedFor = board.isOpen() ? 0 : closedFor + std::min(seconds, 0.3f);
             ASSERT_LT(closedFor, kLongestTurnSeconds) << "frame " << frame;
-            if (board.isOpen()) ASSERT_TRUE(showsModel(board)) << "frame " << frame;
+            if (board.isOpen()) {
+                ASSERT_TRUE(showsModel(board)) << "frame " << frame;
+            }
         }
         resolveSteps += board.events(EventKind::EventTree).size();
     }
