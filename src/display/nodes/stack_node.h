@@ -15,6 +15,15 @@ public:
     /// Adds the window, unless it is null or checkAdded finds its like. True if it was added.
     bool push(engine::Node* window);
 
+    /// The oldest window of that class on the stack, or null. It may be closing.
+    template <class T>
+    T* find() const {
+        for (engine::Node* child : getChildren()) {
+            if (auto* window = dynamic_cast<T*>(child)) return window;
+        }
+        return nullptr;
+    }
+
     /// Shows the top window if it is still hidden.
     void update(float seconds) override;
 

@@ -38,8 +38,8 @@ struct ConfTutorial : MetaBaseStruct {
 
 /// A story card.
 struct LvlWindow : MetaBaseStruct {
-    std::string title;        ///< A translation key.
-    std::string description;  ///< A translation key.
+    std::string title;        ///< The card's title.
+    std::string description;  ///< The card's text.
     ResourceRef icon;         ///< The card's picture; empty: none.
     uint32_t icon_anim = 0;   ///< Flag: the picture plays.
 

@@ -15,7 +15,6 @@
 namespace game {
 
 class AssetSymbol;
-class BoosterInfo;
 class GameHud;
 class StackNode;
 class Stocks;
@@ -125,12 +124,11 @@ private:
     bool isBoardIdle() const { return board().getState() == GridData::State::Idle; }
     bool tutorialLendsBooster() const { return board().getBoosterForTutorial() != 0; }
     Stocks& boosterStocks() const;
-    BoosterInfo* findBoosterCard() const;
     void logBoosterEvent(const char* event, const ProtoBooster& booster) const;
     void armBooster(const ProtoBooster& booster);
     void offerBooster(const ProtoBooster& booster);
     void spendBooster(const ProtoBooster& booster);
-    void onBoosterUsed();
+    void onBoosterUsed(const ProtoBooster* booster);
 
     // The end of the level
     void stepLevelEnd();

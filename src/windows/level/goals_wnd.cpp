@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "board/rule.h"
-#include "display/assets/asset_factory.h"
 #include "display/node_utils.h"
 #include "engine/actions/actions.h"
 #include "kavrel/text/fmt.h"
 #include "records/board/goals.h"
-#include "records/board/object.h"
 #include "resources/localization.h"
 #include "windows/level/stage_goals.h"
 
@@ -26,18 +24,6 @@ constexpr const char* kNoAmount = "   ";
 
 std::string cardName(size_t index) {
     return fmt("goal%zu", index);
-}
-
-/// A clip stands still on the frame of an object that has taken no hit.
-EntityNode* makePicture(const StageGoal& goal) {
-    const ConfObject* kind = goal.kind();
-    if (goal.icon.lib.empty() && !kind) return nullptr;
-    EntityNode* picture = AssetFactory::create(goal.icon.lib.empty() ? kind->view : goal.icon);
-    if (auto* clip = dynamic_cast<MovieClipNode*>(picture)) {
-        clip->pauseClip();
-        clip->setFrame(kind && kind->hp > 0 ? kind->hp - 1 : 0);
-    }
-    return picture;
 }
 
 }  // namespace
@@ -101,7 +87,7 @@ void GoalsWnd::dealCard(EntityNode& prototype, size_t index, size_t count) {
 void GoalsWnd::setGoal(const StageGoal& goal, uint32_t amount, size_t index) {
     const std::string card = cardName(index);
     setText(card + "/txt_amount", amount != 0 ? fmt("%u", amount) : kNoAmount);
-    fitPicture(card + "/icon", makePicture(goal));
+    fitPicture(card + "/icon", goal.makePicture());
 }
 
 void GoalsWnd::update(float seconds) {

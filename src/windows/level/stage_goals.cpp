@@ -1,5 +1,6 @@
 #include "windows/level/stage_goals.h"
 
+#include "display/assets/asset_factory.h"
 #include "records/board/goals.h"
 #include "records/board/object.h"
 #include "resources/config_manager.h"
@@ -8,6 +9,17 @@ namespace game {
 
 const ConfObject* StageGoal::kind() const {
     return objectId ? ConfigManager::getInstance().expect<ConfObject>(objectId) : nullptr;
+}
+
+EntityNode* StageGoal::makePicture() const {
+    const ConfObject* object = kind();
+    if (icon.lib.empty() && !object) return nullptr;
+    EntityNode* picture = AssetFactory::create(icon.lib.empty() ? object->view : icon);
+    if (auto* clip = dynamic_cast<MovieClipNode*>(picture)) {
+        clip->pauseClip();
+        clip->setFrame(object && object->hp > 0 ? object->hp - 1 : 0);
+    }
+    return picture;
 }
 
 std::vector<StageGoal> stageGoals(const ConfEndCondition& endCondition) {

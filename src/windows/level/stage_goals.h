@@ -9,6 +9,7 @@
 
 namespace game {
 
+class EntityNode;
 struct ConfEndCondition;
 struct ConfObject;
 
@@ -18,6 +19,8 @@ struct StageGoal {
 
     /// Null without a kind; one that the configuration lacks is logged as well.
     const ConfObject* kind() const;
+    /// A clip stands still on the frame of an object that has taken no hit. Null if there is no picture.
+    EntityNode* makePicture() const;
 };
 
 /// In the order of the board's goal counters.
