@@ -87,11 +87,35 @@ TEST_P(DialogLooks, Error) {
     expectPresentable("error");
 }
 
-TEST_P(DialogLooks, Story) {
-    show(StoryWnd::create(ResourceRef::to("kit", "bear"), "BRUNO THE BEAR",
-                          "Bruno has run off with all the honey! Gather fruit, follow his tracks and win it back.",
-                          false, nullptr));
-    expectPresentable("story");
+/// The story cards of the stage, those of its tutorial included.
+std::vector<engine::RefPtr<StoryWnd>> storiesOf(const ConfGrid& stage) {
+    std::vector<engine::RefPtr<StoryWnd>> cards;
+    const auto add = [&cards](const auto& card) {
+        cards.push_back(StoryWnd::create(card.icon, card.title, card.description, card.icon_anim != 0, nullptr));
+    };
+    for (const ConfTutorial& tutorial : stage.tutorial) {
+        for (const ConfTutorialStep& step : tutorial.steps) {
+            if (step.window_open) add(step);
+        }
+    }
+    for (const LvlWindow& card : stage.window_win) add(card);
+    return cards;
+}
+
+TEST_P(DialogLooks, EveryStoryOfTheGame) {
+    int stories = 0;
+    for (const ConfBase* config : ConfigManager::getInstance().getConfigs()) {
+        const auto* level = recordCast<ConfLevel>(config);
+        if (!level) continue;
+        for (StoryWnd* card : storiesOf(level->stages.at(0))) {
+            push(card);
+            card->setVisible(true);  // At once, without the drop.
+            stage.step();
+            expectPresentable("story" + std::to_string(++stories));
+            card->removeFromParent();
+        }
+    }
+    EXPECT_GT(stories, 0);
 }
 
 TEST_P(DialogLooks, StoryWithoutAPicture) {
