@@ -43,7 +43,7 @@ void shrink(engine::Label& label, float height) {
 void fitText(engine::Label& label, const std::string& text) {
     label.setString(text);
     const float boxHeight = label.getDimensions().height;
-    const float height = boxHeight > 0 ? boxHeight : std::ceil(label.getLineHeight());
+    const float height = boxHeight > 0 ? boxHeight : label.getLineHeight();
     if (height - usedHeight(label) >= kRoomToGrow * label.getLineHeight()) {
         grow(label, height);
     } else {

@@ -2,6 +2,7 @@
 #include "display/assets/asset_factory.h"
 #include "display/node_utils.h"
 #include "kavrel/log.h"
+#include "windows/node_path.h"
 #include "windows/text_fitting.h"
 #include "windows/window_core.h"
 
@@ -25,9 +26,8 @@ Label* firstLabelOf(const Node& node) {
 
 Node* WindowCore::walk(std::string_view path, Node* root) {
     Node* node = root ? root : this;
-    while (node && !path.empty()) {
-        const std::string_view name = path.substr(0, path.find('/'));
-        path.remove_prefix(std::min(name.size() + 1, path.size()));
+    for (const std::string_view name : splitPath(path)) {
+        if (!node) break;
         auto* entity = dynamic_cast<EntityNode*>(node);
         node = entity ? entity->findChildByName(name) : node->getChildByName(name);
     }

@@ -22,6 +22,7 @@ namespace {
 /// The third row is the video's.
 constexpr size_t kProductRows = 2;
 constexpr LimitId kVideoLimit{LimitKind::LifeVideo};
+constexpr const char* kVideoCaption = "item3/btn_buy/txt_price";
 constexpr const char* kPriceWithoutStore = "$2";
 
 uint32_t countMissing(const ProtoStock& life) {
@@ -118,9 +119,13 @@ void ShopLivesWnd::fillUnlimitedRow(Node* row, const ProtoRealMoneyItem& item) {
 }
 
 void ShopLivesWnd::fillVideoRow() {
-    if (Node* row = expect("item3")) {
-        videoButton = fillRow(row, _("+1 Жизнь"), _("Восстанавливает 1 жизнь"), _("бесплатно"), watchVideo);
-    }
+    Node* row = expect("item3");
+    auto* caption = expect<engine::Label>(kVideoCaption);
+    if (!row || !caption) return;
+    const engine::Size box = caption->getDimensions();
+    videoButton = fillRow(row, _("+1 Жизнь"), _("Восстанавливает 1 жизнь"), _("бесплатно"), watchVideo);
+    // It is refitted every frame, and without a height to fit it would lose a point each time.
+    caption->setDimensions(box);
 }
 
 EntityNode* ShopLivesWnd::fillRow(Node* row, const std::string& name, const std::string& description,
@@ -147,9 +152,8 @@ void ShopLivesWnd::refill(Node* row, const ProtoStock& life, const StockAmount& 
 }
 
 void ShopLivesWnd::update(float /*seconds*/) {
-    if (!videoButton) return;
     const char* obstacle = videoObstacle();
-    setText("txt_price", obstacle ? obstacle : _("бесплатно"), false, videoButton);
+    setText(kVideoCaption, obstacle ? obstacle : _("бесплатно"));
     if (const bool blocked = obstacle != nullptr; blocked != videoButtonGrayed) {
         NodeUtils::grayFx(videoButton, blocked, blocked);
         videoButtonGrayed = blocked;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kRowGap = 10;
 constexpr engine::Vec2 kScrollBarMargin{5, 5};
+constexpr engine::Rgb kScrollBarColor{150, 83, 31};
 
 ListView* makeList(const Node& area) {
     auto* list = engine::make<ListView>();
@@ -28,6 +29,7 @@ ListView* makeList(const Node& area) {
     list->getScrollBar().setAutoHideEnabled(false);
     list->getScrollBar().setPositionFromCorner(kScrollBarMargin);
     list->getScrollBar().setOpacity(255);
+    list->getScrollBar().setColor(kScrollBarColor);
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "kavrel/text/fmt.h"
 #include "meta/game_helpers.h"
+#include "windows/menu/settings_wnd.h"
 #include "windows/shop/bank_wnd.h"
 #include "windows/shop/goods.h"
 #include "windows/shop/shop_lives_wnd.h"
@@ -31,7 +32,7 @@ void UpperBarWnd::assemble(engine::Node* content) {
 bool UpperBarWnd::initWindow() {
     requireStock("@resource/life_unlim");
     showCurrencies();
-    addButton("settings/btn_settings", "", nullptr);
+    addButton("settings/btn_settings", "", [this] { open(SettingsWnd::create(nullptr, false)); });
     addButton("btn_gold", "", [this] { openInMainMenu(BankWnd::create()); });
     livesButton = addButton("btn_lives", "", [this] { openInMainMenu(ShopLivesWnd::create()); });
     addFlatButton("heart", "", nullptr);
