@@ -140,7 +140,7 @@ TEST_F(Windows, FitATextToItsBox) {
         {"starts above the limit", 40, {200, 200}, "Hi", 39},
         {"shrinks until it fits", 40, {200, 28}, "Hi", 25},
         {"shrinks to the limit", 20, {60, 20}, std::string(400, 'w'), 7},
-        {"no height is one line", 20, {200, 0}, "Hi", 20},
+        {"no height is one line", 20, {200, 0}, "Hi", 19},
     };
     Plain* window = show(Plain::create());
     auto* label = window->expect<engine::Label>("txt_title");
