@@ -25,6 +25,7 @@ bool ItemFromShopWindow::initWindow() {
     } else if (exactly<ProtoStock>(*_stock)) {
         presentPlainStock();
     }
+    swallowTouches();
     return true;
 }
 

@@ -209,6 +209,12 @@ TEST_F(Bought, TwoPicturesStandSideBySide) {
     EXPECT_LT(screenBox(node("icon1")).center().x, 300);
 }
 
+TEST_F(Bought, ATapOnTheCardDoesNotReachTheMapBeneath) {
+    show(ItemFromShopWindow::create(&sellPack(100)));
+    tap("txt_name");
+    EXPECT_EQ(touchesBeneath, 0);
+}
+
 TEST_F(Bought, ALonePictureIsCentredAndOnlyPackagesAndBoostersAreReported) {
     ProtoStockPackage& pack = sellPack(100);
     pack.reward.all.pop_back();

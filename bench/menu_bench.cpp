@@ -1,0 +1,35 @@
+// The cost of a frame of the main menu, whose currency bar refits its labels every time.
+#include <benchmark/benchmark.h>
+
+#include "support/desktop/whole_game.h"
+#include "support/engine/offscreen.h"
+
+namespace {
+
+/// Stepping the game and drawing the map, with a life on its way so that the countdown runs. "CPU" is the main
+/// thread's time, draw calls included; waiting for the rasteriser is left out.
+void MenuFrame(benchmark::State& state) {
+    support::Offscreen screen;
+    support::WholeGame game;
+    game.launchToMap();
+    support::MetaGame::hold(game::kLife, 2);
+    screen.renderRunningScene();
+
+    engine::Director& director = engine::Director::getInstance();
+    engine::Renderer& renderer = screen.renderer();
+    for (auto _ : state) {
+        game.step();
+        renderer.beginFrame({0, 0, 640, 960}, director.getVisibleSize());
+        director.draw(renderer);
+        renderer.endFrame();
+
+        state.PauseTiming();
+        renderer.readFrame();
+        state.ResumeTiming();
+    }
+    state.counters["draw_calls"] = renderer.drawCalls();
+    if (!game.isShown("lives_tt")) state.SkipWithError("The bar showed no countdown");
+}
+BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
