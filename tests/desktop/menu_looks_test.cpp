@@ -50,7 +50,7 @@ TEST_P(MenuLooks, AdvancedPlayer) {
     for (const ConfChapter* chapter : GameHelpers::getChapters()) {
         if (const ConfigId token = chapter->open_condition.token) support::MetaGame::hold(token, 1);
         for (const ConfLevel* level : GameHelpers::getLevels(*chapter)) {
-            if (++won <= 52) support::MetaGame::win(*level, 1 + won * won % 5 % 3);
+            if (++won <= 52) support::MetaGame::win(*level, 1 + won * won % 7 % 3);
         }
     }
     restart();

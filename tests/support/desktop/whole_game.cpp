@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/app/platform.h"
+#include "runtime/main_thread.h"
 #include "runtime/task_pool.h"
 #include "runtime/wall_clock.h"
 #include "scenes/level/game_scene.h"
@@ -43,6 +44,13 @@ void collectMatches(const Node& root, std::string_view path, std::vector<Node*>&
             collectMatches(node, path.substr(slash + 1), matches);
         }
     });
+}
+
+/// And those that they start, as the real main loop does while it waits for the next frame.
+void finishBackgroundJobs() {
+    do {
+        runtime::TaskPool::getInstance().waitUntilIdle();
+    } while (runtime::runMainThreadTasks());
 }
 
 bool showsOnScreen(const Node* node) {
@@ -111,7 +119,7 @@ std::string WholeGame::folder() const {
 
 void WholeGame::step(float seconds) {
     if (!isRunning()) return;
-    runtime::TaskPool::getInstance().waitUntilIdle();
+    finishBackgroundJobs();
     _frameTime += std::chrono::duration<double>(seconds);
     const auto whole = std::chrono::floor<std::chrono::milliseconds>(_frameTime);
     _frameTime -= whole;

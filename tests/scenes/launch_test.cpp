@@ -1,0 +1,117 @@
+// The app delegate and the loading scene, with a host that answers only when the test does.
+#include <gmock/gmock.h>
+
+#include "display/assets/asset_manager.h"
+#include "engine/app/main_loop.h"
+#include "engine/text/label.h"
+#include "host/settings.h"
+#include "meta/game.h"
+#include "meta/native_entry_points.h"
+#include "meta/navigator.h"
+#include "runtime/files.h"
+#include "runtime/task_pool.h"
+#include "scenes/app_delegate.h"
+#include "scenes/loading/sign_in.h"
+#include "support/engine/stage.h"
+#include "support/host/fake_host.h"
+#include "support/runtime/log_capture.h"
+#include "support/runtime/temp_folder.h"
+
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Launch : public testing::Test {
+protected:
+    Launch() {
+        runtime::setWritableDirectory(folder.path());
+        loop.start();
+    }
+
+    void step(float seconds = support::Stage::kFrame) {
+        runtime::TaskPool::getInstance().waitUntilIdle();
+        loop.step(seconds);
+    }
+
+    LoadScene& scene() { return dynamic_cast<LoadScene&>(*stage.scene().getChildren().front()); }
+
+    std::string taskName() {
+        const auto& status = dynamic_cast<engine::Label&>(*scene().getChildren().back());
+        EXPECT_FALSE(status.isVisible());
+        return status.getString();
+    }
+
+    /// The names that the status label shows on the way, without their counts.
+    std::vector<std::string> runUntilTask(const std::string& last) {
+        std::vector<std::string> names;
+        for (int frame = 0; frame < 1000 && (names.empty() || names.back() != last); ++frame) {
+            step();
+            const std::string name = taskName().substr(0, taskName().find(" ("));
+            if (names.empty() || names.back() != name) names.push_back(name);
+        }
+        return names;
+    }
+
+    support::LogCapture log;
+    support::TempFolder folder;
+    support::FakeHost host;
+    support::Stage stage{1200};
+    engine::MainLoop loop{std::make_unique<AppDelegate>()};
+};
+
+TEST_F(Launch, StartsTheServicesInOrderAndKeepsTheView) {
+    EXPECT_THAT(host.calls(),
+                ElementsAre(StartsWith(std::string("kit.init(") + settings::kKitApplicationKey), "analytics.init()",
+                            "analytics.startSession()", "facebook.init()", "video.init()",
+                            "analytics.logScreen(Loading Scene)", "analytics.dispatchHits()"));
+    EXPECT_EQ(engine::Director::getInstance().getVisibleSize().height, 1200);
+}
+
+TEST_F(Launch, RunsItsTasksInOrderAndThenLeavesForTheMenu) {
+    support::onAnotherThread(native::onGoogleLogin);
+    EXPECT_THAT(runUntilTask("Load save file"),
+                ElementsAre("Base init", "Create preloader", "Load i18n", "wait for google games login", "Load configs",
+                            "Load assets", "Load save file"));
+    native::setStateData("");
+    EXPECT_THAT(runUntilTask("Fetch remote values"), testing::IsSupersetOf({"Http Request", "Init stats"}));
+
+    const float before = scene().getShownProgress();
+    step(0.1f);
+    EXPECT_NEAR(scene().getShownProgress() - before, 0.05f, 1e-4) << "the bar is held to its top speed";
+    step(100);
+    EXPECT_LT(scene().getShownProgress(), 1);
+    EXPECT_EQ(taskName(), "Fetch remote values");
+
+    native::setJsonConfig("");
+    ASSERT_TRUE(stage.runUntil([] { return Navigator::getInstance().findWindowStack() != nullptr; }));
+    EXPECT_FALSE(Game::getInstance().isFirstRun());
+    EXPECT_NE(Game::getInstance().getWorld().player.reg_time, 0u);
+    EXPECT_EQ(AssetManager::getInstance().getAssetSymbol("hud/screensaver", "Screensaver_en"), nullptr);
+}
+
+TEST_F(Launch, WaitsThirtySecondsForASignIn) {
+    runUntilTask("wait for google games login");
+    step(29.9f);
+    step();
+    EXPECT_EQ(taskName(), "wait for google games login");
+    EXPECT_EQ(scene().getShownProgress(), 0);
+    step(0.1f);
+    step();
+    EXPECT_EQ(taskName(), "Load configs");
+}
+
+TEST_F(Launch, TheLaterSignInStepsCallBackInOrder) {
+    native::onPrepareStateEnded();
+    std::string order;
+    host.forgetCalls();
+    prepare_state([&] { order += "task "; }, [&] { order += "step "; });
+    sync_amazon([&] { order += "sync"; });
+    EXPECT_THAT(host.calls(), ElementsAre("prepareState()", "SyncAmazon()"));
+    support::onAnotherThread(native::onPrepareStateEnded);
+    support::onAnotherThread(native::onAmazonSyncEndedEnded);
+    EXPECT_EQ(order, "task step sync");
+}
+
+}  // namespace
