@@ -85,11 +85,11 @@ uint32_t FirebaseHelper::getIVideoSource() {
     return inForce().insentivized_ad_source;
 }
 
-LimitKind FirebaseHelper::getVideoTimeoutLimit() {
+LimitId FirebaseHelper::getVideoTimeoutLimit() {
     constexpr LimitKind kKinds[] = {LimitKind::MovesVideo0, LimitKind::MovesVideo1, LimitKind::MovesVideo2,
                                     LimitKind::MovesVideo3, LimitKind::MovesVideo4};
     const uint32_t choice = inForce().insentivized_ad_timeout;
-    return choice < std::size(kKinds) ? kKinds[choice] : LimitKind::MovesVideo2;
+    return {choice < std::size(kKinds) ? kKinds[choice] : LimitKind::MovesVideo2};
 }
 
 std::vector<uint32_t> FirebaseHelper::getSkippableLevelIds() {

@@ -29,8 +29,8 @@ public:
     static uint32_t getLifeRestoreTime();
     /// Which video network plays when both could.
     static uint32_t getIVideoSource();
-    /// The limit that rations the videos for extra moves.
-    static LimitKind getVideoTimeoutLimit();
+    /// The limit that rations the videos for extra moves. Its `arg` is left for the caller, who counts by level.
+    static LimitId getVideoTimeoutLimit();
     static std::vector<uint32_t> getSkippableLevelIds();
     static std::vector<ConfFirebaseEvent> getEvents();
     static std::vector<ConfAction> getActionValues();

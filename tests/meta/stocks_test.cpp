@@ -108,6 +108,17 @@ TEST_F(Inventory, AnExchangeTakesTheWholePriceOrNothing) {
     EXPECT_EQ(held(kLife), 2u);
 }
 
+TEST_F(Inventory, APriceOfACompositeAndItsPartDoesNotCountThatPartTwice) {
+    auto& purse = addConfig<ProtoCompositeStock>("@purse");
+    purse.real_stock = kGold;
+    purse.bonus_stock = kMaterial;
+    stocks().find_or_create(purse.id);
+    hold(kGold, 100);
+
+    EXPECT_FALSE(stocks().economicsSpendInExchange(ConfCost{{{purse.id, 60}, {kGold, 60}}}, {kLife, 1}));
+    EXPECT_EQ(held(kGold), 100u);
+}
+
 TEST_F(Inventory, PlainSpendingKeepsWhatItTookBeforeAnUnaffordableItem) {
     hold(kGold, 100);
     EXPECT_FALSE(stocks().economicsSpend(ConfCost{{{kGold, 60}, {kMaterial, 1}, {kGold, 10}}}));

@@ -30,12 +30,12 @@ TEST_F(RemoteValuesTest, AFetchCompletesOnceAndALaterDocumentIsOnlyInstalled) {
 
     arrive(R"([0,"",1,[11,12],2,4,0,90,[],[]])");
     EXPECT_THAT(FirebaseHelper::getSkippableLevelIds(), ElementsAre(11, 12));
-    EXPECT_EQ(FirebaseHelper::getVideoTimeoutLimit(), LimitKind::MovesVideo4);
+    EXPECT_EQ(FirebaseHelper::getVideoTimeoutLimit().id, LimitKind::MovesVideo4);
 
     arrive(R"([0,"",1,[],2,5,0,30,[],[]])");
     EXPECT_THAT(seen, ElementsAre(90));
     EXPECT_EQ(FirebaseHelper::getLifeRestoreTime(), 30u);
-    EXPECT_EQ(FirebaseHelper::getVideoTimeoutLimit(), LimitKind::MovesVideo2);
+    EXPECT_EQ(FirebaseHelper::getVideoTimeoutLimit().id, LimitKind::MovesVideo2);
 }
 
 TEST_F(RemoteValuesTest, IsReadyFromBothArrivalsUntilTheEventsAreHandled) {

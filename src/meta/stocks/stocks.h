@@ -77,7 +77,7 @@ public:
     // Spending and granting
 
     bool economicsCheckSpend(const StockAmount& price);
-    /// Items of one kind count together.
+    /// Items that draw on one stock count together.
     bool economicsCheckSpend(std::span<const StockAmount> price);
     bool economicsCheckSpend(const ConfCost& price);
     bool economicsSpend(const StockAmount& price);

@@ -3,17 +3,14 @@
 #include "meta/stocks/stocks.h"
 #include "records/economy/billing.h"
 #include "resources/config_manager.h"
+#include "runtime/singleton.h"
 
 namespace game {
 namespace {
 
-uint64_t totalOf(ConfigId kind, std::span<const StockAmount> price) {
-    uint64_t total = 0;
-    for (const StockAmount& item : price) {
-        if (item.proto_id == kind) total += item.amount;
-    }
-    return total;
-}
+struct PriceTable {
+    const ConfGlobalCosts& conf = ConfigManager::getInstance().require<ConfGlobalCosts>("@config/global_costs");
+};
 
 const ConfCost& costToBuy(const StockAmount& goods, const char* operation) {
     const ConfCost& cost = Stocks::get_cost(goods);
@@ -28,8 +25,9 @@ bool Stocks::economicsCheckSpend(const StockAmount& price) {
 }
 
 bool Stocks::economicsCheckSpend(std::span<const StockAmount> price) {
-    return std::ranges::all_of(
-        price, [&](const StockAmount& item) { return get_amount(item) >= totalOf(item.proto_id, price); });
+    // Paid from a copy, because two items may draw on one stock: by naming it twice, or through a composite.
+    Stocks rehearsal = *this;
+    return std::ranges::all_of(price, [&](const StockAmount& item) { return rehearsal.economicsSpend(item); });
 }
 
 bool Stocks::economicsCheckSpend(const ConfCost& price) {
@@ -62,7 +60,7 @@ void Stocks::economicsReward(const ConfReward& reward) {
 }
 
 const ConfCost& Stocks::get_cost(const StockAmount& goods) {
-    const auto& table = ConfigManager::getInstance().require<ConfGlobalCosts>("@config/global_costs");
+    const ConfGlobalCosts& table = runtime::Singleton<PriceTable>::get().conf;
     auto found = std::ranges::find(table.costs, goods.proto_id, &ConfGood::proto_id);
     return found == table.costs.end() ? table.default_cost : found->cost;
 }

@@ -143,7 +143,7 @@ void MovesEndedWnd::centreGoals(size_t count) {
 // The video button
 
 LimitId MovesEndedWnd::videoLimit() const {
-    return {FirebaseHelper::getVideoTimeoutLimit(), _level->id};
+    return {FirebaseHelper::getVideoTimeoutLimit().id, _level->id};
 }
 
 std::string MovesEndedWnd::videoObstacle() const {

@@ -99,7 +99,7 @@ TEST_F(MovesOffer, DecliningCountsOneFailure) {
 }
 
 TEST_F(MovesOffer, SaysWhyThereIsNoVideo) {
-    const LimitId limit{FirebaseHelper::getVideoTimeoutLimit(), level(1).id};
+    const LimitId limit{FirebaseHelper::getVideoTimeoutLimit().id, level(1).id};
     const auto caption = [this] {
         stage.step();
         return text("btn_watch/btn_text");
@@ -125,7 +125,7 @@ TEST_F(MovesOffer, SaysWhyThereIsNoVideo) {
 
 TEST_F(MovesOffer, CountsAVideoWhenItStartsAndPaysWhenItEnds) {
     startVideo();
-    EXPECT_TRUE(state().getLimits().reached({FirebaseHelper::getVideoTimeoutLimit(), level(1).id}));
+    EXPECT_TRUE(state().getLimits().reached({FirebaseHelper::getVideoTimeoutLimit().id, level(1).id}));
     EXPECT_THAT(moves, IsEmpty());
     finishVideo();
     settle();
