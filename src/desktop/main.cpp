@@ -9,30 +9,21 @@
 #include "records/economy/levels.h"
 #include "resources/config_manager.h"
 #include "runtime/files.h"
+#include "scenes/essential_assets.h"
 #include "scenes/level/test_scene.h"
 
 namespace {
 
 using namespace game;
 
-/// One file of each kind that the game cannot start without.
-constexpr const char* kEssentialAssets[] = {
-    "assets/configs/packed_bundle.en.js.lib", "assets/configs/packed_bundle.ru.js.lib",
-    "assets/assets/hud/screensaver.lib/data.js.lib", "assets/assets/system/fonts/Main.ttf", "i18n/en.mo"};
-
 /// The assets lie beside the program in a build tree, and in the shared data folder once it is installed.
 bool findAssets() {
-    const std::string installed = runtime::programDirectory() + VOSKARIN_INSTALLED_ASSETS;
-    if (!runtime::fileExists(kEssentialAssets[0]) && runtime::fileExists(installed + kEssentialAssets[0])) {
-        runtime::setAssetRoot(installed);
-    }
-    for (const char* asset : kEssentialAssets) {
-        if (runtime::fileExists(asset)) continue;
-        std::fprintf(stderr, "voskarin: the game's assets are missing: there is no %s\n",
-                     runtime::resolvePath(asset).c_str());
-        return false;
-    }
-    return true;
+    const auto missing = findMissingAsset();
+    if (!missing) return true;
+    runtime::setAssetRoot(runtime::programDirectory() + VOSKARIN_INSTALLED_ASSETS);
+    if (!findMissingAsset()) return true;
+    std::fprintf(stderr, "voskarin: the game's assets are missing: there is no %s\n", missing->c_str());
+    return false;
 }
 
 /// Level names are known only once the configuration is loaded; an unknown one then ends the game.

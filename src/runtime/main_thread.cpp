@@ -37,6 +37,10 @@ void becomeMainThread() {
     mainThread = std::this_thread::get_id();
 }
 
+void resignMainThread() {
+    mainThread = std::thread::id();
+}
+
 bool isMainThread() {
     return mainThread.load() == std::this_thread::get_id();
 }

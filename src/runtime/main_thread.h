@@ -8,6 +8,8 @@ namespace runtime {
 
 /// Makes the calling thread the main one. Until then it is the thread that loaded the program.
 void becomeMainThread();
+/// Leaves no thread the main one, so that every task waits in the queue until one takes over.
+void resignMainThread();
 bool isMainThread();
 
 /// Queues a task, from any thread. It never runs inside this call.
