@@ -123,7 +123,7 @@ private:
     void showNewLook();
     void showWound();
 
-    void diePlainly(float wait, Callback first);
+    void diePlainly(float wait, Callback first, const Callback& second);
     void playDestroyClip(MovieClipNode& clip, const Callback& first, const Callback& second);
     void putPictureInto(MovieClipNode& destroyClip) const;
 

@@ -179,6 +179,7 @@ TEST_F(GridViewTest, ACascadeShowsItsComboAndMultipliedScores) {
     for (uint32_t number = 2; number <= boardRules().max_combo; ++number) {
         EXPECT_EQ(banner->findChildByName("number" + std::to_string(number))->isVisibleInTree(), number == 3);
     }
+    EXPECT_FALSE(banner->findChildByName("number" + std::to_string(boardRules().max_combo + 1)));
     EXPECT_EQ(timesHeard("combo2"), 1);
 
     const ObjectRef object = board.at({0, 0}).getObject();
@@ -256,7 +257,7 @@ TEST_F(GridViewTest, ARestingBoardTakesFewDrawCalls) {
     support::Offscreen screen;
     ShownBoard board(stage, fruitStage(9, 9));
     screen.draw(stage.scene());
-    EXPECT_LE(screen.renderer().drawCalls(), 20);
+    EXPECT_LE(screen.renderer().drawCalls(), 2);
 }
 
 }  // namespace

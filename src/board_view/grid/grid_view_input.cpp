@@ -3,12 +3,11 @@
 #include "board_view/grid_view.h"
 #include "board_view/stagecraft.h"
 #include "display/assets/asset_factory.h"
-#include "engine/actions/actions.h"
+#include "display/effects/flourishes.h"
 #include "records/economy/boosters.h"
 
 namespace game {
 
-using namespace engine::actions;
 using engine::Vec2;
 
 void GridView::touchBegan(Vec2 point) {
@@ -105,13 +104,8 @@ void GridView::animateBoosterTutorialTarget(CellPoint cell) {
 }
 
 engine::Action create_booster_target_anim(const engine::Node& node) {
-    constexpr float kStepSeconds = 0.1f;
-    constexpr float kWobbleDegrees = 20;
-    const auto lean = [](float side) {
-        return ease(easing::rateOut(1), rotateBy(kStepSeconds, side * kWobbleDegrees));
-    };
-    return spawn(sequence(lean(-1), lean(1), lean(1), lean(-1)),
-                 sequence(scaleTo(kStepSeconds, 1.4f), scaleTo(kStepSeconds, node.getScaleX(), node.getScaleY())));
+    constexpr float kPeakScale = 1.4f;
+    return wobble(node, kPeakScale);
 }
 
 }  // namespace game

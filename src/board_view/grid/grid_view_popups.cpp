@@ -4,6 +4,7 @@
 #include "board_view/grid_view.h"
 #include "board_view/stagecraft.h"
 #include "display/assets/asset_factory.h"
+#include "display/effects/flourishes.h"
 #include "display/node_utils.h"
 #include "engine/actions/actions.h"
 #include "engine/render/motion_streak.h"
@@ -60,10 +61,9 @@ void GridView::comboPopupIfNeed() {
 void GridView::scorePopup(const ObjectView& view) {
     const ObjectRef& object = view.getObject();
     if (!object || object->getScore() == 0 || !object->isPrepareToDie()) return;
-    EntityNode* popup = AssetFactory::create(kPopupLibrary, "Score");
+    EntityNode* popup = createScorePopup(object->getScore() * _data->getCombo());
     if (!popup) return;
 
-    showText(*popup, "txt_amount", std::to_string(object->getScore() * _data->getCombo()));
     popup->setPosition(view.getPosition() + Vec2{0, _cellSize.height / 4});
     _effectsLayer->addChild(popup, kScoreDepth);
     popup->runAction(sequence(spawn(moveBy(kScoreSeconds, {0, _cellSize.height / 2}),

@@ -27,22 +27,27 @@ void ObjectView::die(float wait, Callback first, Callback second) {
     if (MovieClipNode* picture = getClip()) picture->pauseClip();
 
     const bool hasClip = _object && _object->isPrepareToDie() && !_object->getConfig()->destroy_view.lib.empty();
-    const engine::RefPtr<MovieClipNode> clip =
-        hasClip ? AssetFactory::createMovieClip(_object->getConfig()->destroy_view) : nullptr;
-    if (!clip) {
-        run(second);
-        diePlainly(wait, std::move(first));
+    if (!hasClip) {
+        diePlainly(wait, std::move(first), second);
         return;
     }
 
-    const auto playClip = [this, clip, first, second] { playDestroyClip(*clip, first, second); };
+    const auto playClip = [this, first, second] {
+        if (MovieClipNode* clip = AssetFactory::createMovieClip(_object->getConfig()->destroy_view)) {
+            playDestroyClip(*clip, first, second);
+        } else {
+            endAction();
+            diePlainly(0, first, second);
+        }
+    };
     startAction("die", sequence(delay(wait), call(playClip)), [first, second] {
         run(first);
         run(second);
     });
 }
 
-void ObjectView::diePlainly(float wait, Callback first) {
+void ObjectView::diePlainly(float wait, Callback first, const Callback& second) {
+    run(second);
     const float seconds = boardRules().die_duration;
     const bool dying = !_object || _object->isPrepareToDie();
     const bool sinks = _object && _object->getConfig()->die_fall_animation;
