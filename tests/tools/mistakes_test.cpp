@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(Refusing, MistakesInTheConfiguration) {
-    pack({{"config/base.yaml", "chip/red: {class: ConfChip}\n.stage: {class: ConfGrid, legend: {r: chip/red}}"}});
+    pack({{"config/base.yaml", "chip/red: {class: ConfChip}\n.stage: {class: ConfGrid, legend: {r: chip/red}}"}, {"libraries/ui/dot.svg", filled(8, 8, "red")}});
     const std::string chip = "a/b:\n  class: ConfChip\n  ";
     const std::string stage = "a/b:\n  extends: .stage\n  ";
     expectEachRefused(
@@ -37,6 +37,9 @@ TEST_F(Refusing, MistakesInTheConfiguration) {
          {chip + "name: {en: Ruby}", "3: 'ru' is missing"},
          {chip + "powers: power/none", "3: no entry is named 'power/none'"},
          {chip + "powers: chip/red", "3: 'chip/red' is a ConfChip, not a ConfPower"},
+         {chip + "powers: 12345", "3: 'powers' takes the name of an entry"},
+         {chip + "appear_view: ui/dot", "1: an 'appear_view' plays only with 'animation'"},
+         {chip + "destroy_view: ui/dot", "1: a 'destroy_view' plays only with a 'die_time_compression'"},
          {chip + "view: chips/red", "3: there is no symbol 'red' in a library 'chips'"},
          {chip + "die_sfx: sound/sfx/pop.ogg", "3: there is no sound"},
          {chip + "extends: a/b", "3: 'a/b' is built on itself"},
@@ -63,6 +66,7 @@ TEST_F(Refusing, MistakesInALibrary) {
                         "3: '" + std::string(33, 'n') + "' is longer than 32"},
                        {layout + "{label: bold, size: [9, 9]}", "3: no style is named 'bold'"},
                        {layout + "{use: Main}", "2: a layout or clip contains itself"},
+                       {"layouts:\n  cjmxuu: [dot]\n  pgmpta: [dot]", "3: 'pgmpta' has the same id as 'ui/cjmxuu'"},
                        {"layouts:\n  dot: []", "2: 'dot' is also the name of a picture"},
                        {"pictures:\n  spot: {slices: 1}", "2: 'spot' needs either its own SVG file or 'from'"},
                        {"pictures:\n  spot: {from: spot}", "2: 'spot' is a variant of itself"},

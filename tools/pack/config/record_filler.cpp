@@ -175,7 +175,11 @@ uint32_t RecordFiller::readUnsigned(const Value& written, std::string_view field
         const std::string_view className = classOfIdField(field);
         return entryOfClass(written, className.empty() ? "ConfBase" : className).id;
     }
-    return static_cast<uint32_t>(written.asInteger(0, UINT32_MAX));
+    const auto number = static_cast<uint32_t>(written.asInteger(0, UINT32_MAX));
+    if (number != 0 && !classOfIdField(field).empty()) {
+        written.refuse(quote(field) + " takes the name of an entry, not a number");
+    }
+    return number;
 }
 
 const Entry& RecordFiller::entryOfClass(const Value& name, std::string_view className) const {
