@@ -1,4 +1,5 @@
 // The cost of drawing. "CPU" is the main thread's time alone; "Time" includes waiting for the rasteriser.
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -30,15 +31,24 @@ void addAt(Node& parent, Node* child, Vec2 position) {
     parent.addChild(child);
 }
 
-/// Moving, ordering and batching 1,000 sprites. A software renderer transforms and bins their triangles on the main
-/// thread, inside the draw call, which `timesDrawCall` counts in.
-void movingSprites(benchmark::State& state, bool timesDrawCall) {
+/// How much of a frame is timed. A software renderer does a graphics card's work, part of it inside the draw call.
+enum class Extent {
+    EngineOnly,        ///< Moving, ordering and batching, up to the draw call.
+    RasterisingAside,  ///< Also the draw call, in which GL takes and shades the vertices but drops every triangle.
+    WholeFrame,        ///< Also setting the triangles up and sorting them into tiles for the rasteriser's threads.
+};
+
+void movingSprites(benchmark::State& state, Extent extent) {
     const CleanSlate slate;
     support::Offscreen screen;
     const auto root = makeRef<Node>();
     const auto texture = denseTexture({8, 8}, {});
     for (int i = 0; i < 1000; ++i) root->addChild(make<Sprite>(texture));
     screen.render(*root);
+    if (extent == Extent::RasterisingAside) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT_AND_BACK);
+    }
 
     Renderer& renderer = screen.renderer();
     DrawOrder order;
@@ -52,14 +62,16 @@ void movingSprites(benchmark::State& state, bool timesDrawCall) {
         }
         renderer.beginFrame({0, 0, 640, 960}, kScreen);
         order.draw(*root, renderer);
-        if (!timesDrawCall) state.PauseTiming();
+        if (extent == Extent::EngineOnly) state.PauseTiming();
         renderer.endFrame();
-        if (!timesDrawCall) state.ResumeTiming();
+        glFinish();  // As a swap would; else the frames pile up in the driver, which keeps growing its lists for them.
+        if (extent == Extent::EngineOnly) state.ResumeTiming();
     }
     state.counters["draw_calls"] = screen.renderer().drawCalls();
 }
-BENCHMARK_CAPTURE(movingSprites, rasterising_aside, false)->Unit(benchmark::kMillisecond)->Iterations(1000);
-BENCHMARK_CAPTURE(movingSprites, with_draw_call, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(movingSprites, engine_only, Extent::EngineOnly)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK_CAPTURE(movingSprites, rasterising_aside, Extent::RasterisingAside)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(movingSprites, whole_frame, Extent::WholeFrame)->Unit(benchmark::kMillisecond);
 
 /// A backdrop, a board of cells and chips, and a dimmed window with text on top, rasterised and read back.
 void crowdedFrame(benchmark::State& state) {
