@@ -119,12 +119,9 @@ public:
     /// A cascading node multiplies its children's opacity or colour by its own displayed one. Off by default.
     void setCascadeOpacityEnabled(bool enabled);
     void setCascadeColorEnabled(bool enabled);
-    bool isCascadeOpacityEnabled() const { return _cascadesOpacity; }
-    bool isCascadeColorEnabled() const { return _cascadesColor; }
     /// Colour and opacity after the cascade.
     Rgba getDisplayedTint() const { return _displayedTint; }
     uint8_t getDisplayedOpacity() const { return _displayedTint.a; }
-    Rgb getDisplayedColor() const { return _displayedTint.rgb(); }
 
     /// The shader that a sprite or a particle system draws with; nodes may share one. Null sets, and a new node has,
     /// ShaderState::spriteDefault().

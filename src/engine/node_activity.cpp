@@ -122,7 +122,7 @@ void Listener::remove() {
 }
 
 bool Listener::isListening() const {
-    return _enabled && _node && _node->isLive();
+    return _node && _node->isLive();
 }
 
 }  // namespace engine

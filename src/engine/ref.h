@@ -15,7 +15,6 @@ public:
 
     void retain() const { ++_references; }
     void release() const;
-    int getReferenceCount() const { return _references; }
 
 protected:
     Ref() = default;

@@ -121,6 +121,7 @@ TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
         {"Bad font_id 1.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
         {"Bad filter 0.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
         {"Bad symbol_id 3.lib:test, linkid:Panel", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 3; }},
+        {"contains itself.lib:test, linkid:Panel", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 1; }},
         {"Duplicate symbol.lib:test, linkid:Red", [](DataLib& data) { data.library[2].linkid = "Red"; }},
         {"Unknown align:middle", [](DataLib& data) { data.text_fields[0].align = "middle"; }},
     };

@@ -77,7 +77,12 @@ void AssetManager::asyncLoadAssetLibs(const std::vector<std::string>& names, std
                                                   .done = std::move(done),
                                                   .progress = std::move(progress)});
     if (load->progress) load->progress(static_cast<unsigned>(load->remaining.size()));
-    runtime::TaskPool::getInstance().enqueue([load] { load->library->readData(); }, [load] { loadNextTexture(load); });
+    runtime::TaskPool::getInstance().enqueue([load] { load->library->readData(); }, [load] { endLoadDataLib(load); });
+}
+
+void AssetManager::endLoadDataLib(const LoadPtr& load) {
+    load->library->textures.reserve(load->library->data.textures.size());
+    loadNextTexture(load);
 }
 
 void AssetManager::loadNextTexture(const LoadPtr& load) {

@@ -51,6 +51,7 @@ private:
     void fileLibrary(std::unique_ptr<AssetFlaLib> library);
 
     // The steps of a load, in order. They outlive a manager that is destroyed meanwhile.
+    static void endLoadDataLib(const LoadPtr& load);
     static void loadNextTexture(const LoadPtr& load);
     static void endLoadTextures(const LoadPtr& load, std::shared_ptr<engine::Texture> texture);
     static void parseDataLib(const LoadPtr& load);

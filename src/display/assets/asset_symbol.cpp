@@ -1,6 +1,6 @@
 #include "display/assets/asset_symbol.h"
 
-#include <charconv>
+#include <cctype>
 
 #include "display/assets/asset_library.h"
 #include "display/assets/asset_manager.h"
@@ -17,13 +17,17 @@ TextAlign parseAlign(const std::string& text) {
     return TextAlign::Left;
 }
 
+int hex_digit_value(char digit) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    const size_t value = kDigits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(digit))));
+    KAVREL_ASSERT_EX(value != std::string_view::npos, "Bad color digit:%c", digit);
+    return static_cast<int>(value);
+}
+
 /// Channel 0 is red.
 uint8_t parseChannel(std::string_view color, size_t channel) {
-    const char* digits = color.data() + 1 + 2 * channel;
-    uint8_t value = 0;
-    const bool isHexadecimal = std::from_chars(digits, digits + 2, value, 16).ptr == digits + 2;
-    KAVREL_ASSERT_EX(isHexadecimal, "Bad color:%s", std::string(color).c_str());
-    return value;
+    const std::string_view pair = color.substr(1 + 2 * channel, 2);
+    return static_cast<uint8_t>(16 * hex_digit_value(pair[0]) + hex_digit_value(pair[1]));
 }
 
 }  // namespace

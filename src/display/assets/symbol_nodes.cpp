@@ -28,16 +28,29 @@ engine::Rect textureRectOf(const Picture& picture) {
     return {{picture.texture_pos.x, picture.texture_pos.y}, toSize(picture.texture_size)};
 }
 
+/// A symbol that is being built, and the layouts and clips that it is being built for.
+struct Nesting {
+    const AssetSymbol& symbol;
+    const Nesting* outer;
+    bool rawImage;
+
+    bool isWithin(const AssetSymbol& other) const {
+        return outer && (&outer->symbol == &other || outer->isWithin(other));
+    }
+};
+
+Node* createNode(const Nesting& nesting);
+
 /// Adds the children of a layout or a clip, in order. A mask clips the children that follow it, up to the next mask,
 /// which only ends the group.
 class ChildBuilder {
 public:
-    ChildBuilder(Node& parent, bool rawImage) : _parent(parent), _rawImage(rawImage) {}
+    ChildBuilder(Node& parent, const Nesting& nesting) : _parent(parent), _nesting(nesting) {}
 
     /// Without a symbol the child is an empty node.
     Node* add(const AssetSymbol* symbol, const DataObjectTransform& transform, bool visible) {
         const bool isEmpty = !symbol || (symbol->getType() == AssetType::Mask && _openMask);
-        Node* child = isEmpty ? engine::make<Node>() : create_node_for_symbol(*symbol, _rawImage);
+        Node* child = isEmpty ? engine::make<Node>() : createNode({*symbol, &_nesting, _nesting.rawImage});
         set_transform(*child, transform, {}, visible);
         if (!symbol || !mask_check(*symbol, transform, *child)) _parent.addChild(child);
         return child;
@@ -58,7 +71,7 @@ private:
     }
 
     Node& _parent;
-    bool _rawImage;
+    const Nesting& _nesting;
     Node* _openMask = nullptr;
     DataObjectTransform _maskTransform;
 };
@@ -132,12 +145,12 @@ Node* createTextField(const AssetTextField& symbol) {
 
 // Layouts and movie clips
 
-Node* createLayout(const AssetLayout& symbol, bool rawImage) {
+Node* createLayout(const AssetLayout& symbol, const Nesting& nesting) {
     const AssetFlaLib& lib = *symbol.getLib();
     EntityNode* layout = EntityNode::create();
     layout->setAnchorPoint(kTopLeftAnchor);
 
-    ChildBuilder children(*layout, rawImage);
+    ChildBuilder children(*layout, nesting);
     for (const DataDisplayObject& object : symbol.getData().objects) {
         const auto& shown = lib.at(lib.symbols, object.symbol_id, "symbol_id", symbol.getLinkId());
         children.add(shown.get(), object.transform, true)->setName(object.name.str());
@@ -163,33 +176,41 @@ MovieClipLayer createLayer(const AssetMovieClip& symbol, uint32_t number, ChildB
     return layer;
 }
 
-Node* create_movie_clip_node(const AssetMovieClip& symbol, bool rawImage) {
+Node* create_movie_clip_node(const AssetMovieClip& symbol, const Nesting& nesting) {
     MovieClipNode* clip = MovieClipNode::create();
     clip->setName(symbol.getLinkId());
     clip->setTotalLength(static_cast<float>(symbol.getData().total_length_ms));
 
     // The library counts layers from the top, and the player from the bottom.
-    ChildBuilder children(*clip, rawImage);
+    ChildBuilder children(*clip, nesting);
     for (uint32_t number = symbol.getData().layers_count; number-- > 0;) {
         clip->addMclipLayer(createLayer(symbol, number, children));
     }
     return clip;
 }
 
-}  // namespace
+Node* createNode(const Nesting& nesting) {
+    const AssetSymbol& symbol = nesting.symbol;
+    KAVREL_ASSERT_EX(!nesting.isWithin(symbol), "Symbol contains itself(lib:%s, linkid:%s)",
+                     symbol.getLib()->name.c_str(), symbol.getLinkId().c_str());
 
-Node* create_node_for_symbol(const AssetSymbol& symbol, bool rawImage) {
     switch (symbol.getType()) {
-        case AssetType::Image: return createImage(static_cast<const AssetImage&>(symbol), rawImage);
-        case AssetType::Layout: return createLayout(static_cast<const AssetLayout&>(symbol), rawImage);
+        case AssetType::Image: return createImage(static_cast<const AssetImage&>(symbol), nesting.rawImage);
+        case AssetType::Layout: return createLayout(static_cast<const AssetLayout&>(symbol), nesting);
         case AssetType::TextField: return createTextField(static_cast<const AssetTextField&>(symbol));
-        case AssetType::MovieClip: return create_movie_clip_node(static_cast<const AssetMovieClip&>(symbol), rawImage);
+        case AssetType::MovieClip: return create_movie_clip_node(static_cast<const AssetMovieClip&>(symbol), nesting);
         case AssetType::Mask: return createMask(static_cast<const AssetMask&>(symbol));
         case AssetType::Font:
         case AssetType::Filter: break;
     }
     error_check_assert_ex("false", __FILE__, __LINE__, "Symbol has no node(lib:%s, linkid:%s)",
                           symbol.getLib()->name.c_str(), symbol.getLinkId().c_str());
+}
+
+}  // namespace
+
+Node* create_node_for_symbol(const AssetSymbol& symbol, bool rawImage) {
+    return createNode({symbol, nullptr, rawImage});
 }
 
 EntityNode* wrap_node(Node* node, engine::Size size, engine::Vec2 offset) {

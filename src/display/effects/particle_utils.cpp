@@ -1,6 +1,5 @@
 #include "display/effects/particle_utils.h"
 
-#include "engine/render/texture_cache.h"
 #include "records/base/particle.h"
 
 namespace game {
@@ -64,13 +63,6 @@ engine::PositionType toPositionType(EnumPositionType::Value type) {
     }
 }
 
-std::shared_ptr<engine::Texture> stockTexture() {
-    const std::string key = "/__firePngData";
-    auto& cache = engine::TextureCache::getInstance();
-    auto texture = cache.getTextureForKey(key);
-    return texture ? texture : cache.addImage(engine::softDotImage(), key);
-}
-
 }  // namespace
 
 engine::ParticleSystem* ParticleUtils::createFromConfig(const ConfParticle* conf) {
@@ -82,7 +74,7 @@ engine::ParticleSystem* ParticleUtils::createFromConfig(const ConfParticle* conf
     copyTiming(*conf, config);
     config.blend = toBlend(conf->blendFunc);
     config.positionType = toPositionType(conf->positionType);
-    config.texture = stockTexture();
+    config.texture = engine::softDotTexture("/__firePngData");
 
     auto* system = engine::make<engine::ParticleSystem>(std::move(config));
     system->setAutoRemoveOnFinish(true);

@@ -38,14 +38,12 @@ public:
     /// Null once the listener has been removed.
     Node* getNode() const { return _node; }
     void remove();
-    void setEnabled(bool enabled) { _enabled = enabled; }
     bool isListening() const;
 
 private:
     friend class Node;
 
     Node* _node = nullptr;
-    bool _enabled = true;
 };
 
 /// Is offered each new touch, the topmost node first and children before their parent, and follows those it claims.

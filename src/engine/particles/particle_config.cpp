@@ -125,6 +125,20 @@ std::nullopt_t refuse(const std::string& path, const std::string& reason) {
     return std::nullopt;
 }
 
+Image softDotImage() {
+    constexpr int kSide = 64;
+    constexpr float kRadius = (kSide - 1) / 2.0f;
+    Image dot({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float depth = std::max(0.0f, 1 - runtime::Vec2{x - kRadius, y - kRadius}.length() / kRadius);
+            const float alpha = depth * depth * (3 - 2 * depth);
+            dot.at(x, y) = toBytes({alpha, alpha, alpha, alpha});
+        }
+    }
+    return dot;
+}
+
 }  // namespace
 
 std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
@@ -147,18 +161,10 @@ std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
     return config;
 }
 
-Image softDotImage() {
-    constexpr int kSide = 64;
-    constexpr float kRadius = (kSide - 1) / 2.0f;
-    Image dot({kSide, kSide});
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const float depth = std::max(0.0f, 1 - runtime::Vec2{x - kRadius, y - kRadius}.length() / kRadius);
-            const float alpha = depth * depth * (3 - 2 * depth);
-            dot.at(x, y) = toBytes({alpha, alpha, alpha, alpha});
-        }
-    }
-    return dot;
+std::shared_ptr<Texture> softDotTexture(const std::string& key) {
+    TextureCache& cache = TextureCache::getInstance();
+    auto texture = cache.getTextureForKey(key);
+    return texture ? texture : cache.addImage(softDotImage(), key);
 }
 
 }  // namespace engine

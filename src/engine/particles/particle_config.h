@@ -69,7 +69,7 @@ struct ParticleConfig {
     static std::optional<ParticleConfig> load(const std::string& path);
 };
 
-/// White, fading from its middle to its rim.
-Image softDotImage();
+/// White, fading from its middle to its rim. It is made on first use, and kept in the texture cache under `key`.
+std::shared_ptr<Texture> softDotTexture(const std::string& key);
 
 }  // namespace engine

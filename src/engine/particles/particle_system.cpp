@@ -3,18 +3,10 @@
 #include <algorithm>
 
 #include "engine/render/renderer.h"
-#include "engine/render/texture_cache.h"
 
 namespace engine {
 
 namespace {
-
-std::shared_ptr<Texture> softDotTexture() {
-    constexpr const char* kKey = "/__softDot";
-    TextureCache& cache = TextureCache::getInstance();
-    auto texture = cache.getTextureForKey(kKey);
-    return texture ? texture : cache.addImage(softDotImage(), kKey);
-}
 
 /// Takes the square from (-0.5, -0.5) to (0.5, 0.5) to where the particle is, seen from its birthplace.
 Affine placementOf(const Particle& particle, const ParticleConfig& config) {
@@ -26,7 +18,7 @@ Affine placementOf(const Particle& particle, const ParticleConfig& config) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleConfig config) : _config(std::move(config)) {
-    if (!_config.texture) _config.texture = softDotTexture();
+    if (!_config.texture) _config.texture = softDotTexture("/__softDot");
     scheduleUpdate();
 }
 

@@ -24,11 +24,9 @@ public:
     void resetSystem();
 
     /// Has it leave its parent once it is switched off and its last particle has died.
-    bool isAutoRemoveOnFinish() const { return _removesItself; }
     void setAutoRemoveOnFinish(bool removes) { _removesItself = removes; }
 
     size_t getParticleCount() const { return _particles.size(); }
-    const std::vector<Particle>& getParticles() const { return _particles; }
 
     /// May also be called by hand, in a scene or not: what is due in that time is emitted at once.
     void update(float seconds) override;

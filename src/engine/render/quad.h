@@ -41,10 +41,6 @@ constexpr runtime::Rgba vertexColor(runtime::Rgba color, BlendFunc blend = kBlen
             color.a};
 }
 
-constexpr runtime::Rgba withAlpha(runtime::Rgb color, uint8_t alpha) {
-    return {color.r, color.g, color.b, alpha};
-}
-
 /// Two colours multiplied channel by channel.
 constexpr runtime::Rgba tinted(runtime::Rgba color, runtime::Rgba tint) {
     return {multiplyChannels(color.r, tint.r), multiplyChannels(color.g, tint.g), multiplyChannels(color.b, tint.b),

@@ -9,7 +9,6 @@ class Layout : public Widget {
 public:
     /// What is cut off can be neither seen nor pressed. The cut is upright on the screen, however the layout is turned.
     void setClippingEnabled(bool enabled) { _clips = enabled; }
-    bool isClippingEnabled() const { return _clips; }
 
     bool bracketsSubtree() const override { return _clips; }
     void beginSubtree(Renderer& renderer, const Affine& toWorld) override;

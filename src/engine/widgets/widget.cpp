@@ -47,7 +47,7 @@ void Widget::follow(TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) _finger.reset();
     // A touch that is not swallowed reaches the outer widgets through their own listeners.
     for (Widget* widget = this; widget;) {
-        Widget* next = _swallows && widget->_propagates ? widget->outerWidget() : nullptr;
+        Widget* next = _swallows ? widget->outerWidget() : nullptr;
         widget->handleTouch(phase, touch);
         widget = next;
     }

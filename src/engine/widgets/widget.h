@@ -14,11 +14,9 @@ public:
     /// Off by default. A widget that is hidden, or inside something hidden, takes no touch either.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return _listener && _listener->getNode(); }
-    /// Whether a touch that the widget takes is hidden from what lies beneath. On by default.
+    /// Whether a touch that the widget takes is hidden from what lies beneath. On by default. The widgets around
+    /// this one follow it either way, so that a list can be dragged by its buttons.
     void setSwallowTouches(bool swallows);
-    /// Whether the widgets around this one follow a touch that it swallows, so that a list can be dragged by its
-    /// buttons. On by default.
-    void setPropagateTouchEvents(bool propagates) { _propagates = propagates; }
 
     bool containsPoint(Vec2 worldPoint) const;
 
@@ -39,7 +37,6 @@ private:
     RefPtr<TouchListener> _listener;
     std::optional<int> _finger;
     bool _swallows = true;
-    bool _propagates = true;
 };
 
 }  // namespace engine
