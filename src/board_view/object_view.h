@@ -60,8 +60,7 @@ public:
     /// Builds the marks of the object's powers anew.
     void addPower();
     void addLensFlare(EntityNode* flare);
-    /// Gives the view a badge, whose child "txt_amount" shows how many objects this one counts as.
-    void setBonusBadge(EntityNode* badge);
+    /// Shows on a badge how many objects this one counts as, if that is more than one.
     void updateBonus();
     void updateFlickering(float phase);
     /// Plays the picture once from its start.
@@ -102,6 +101,7 @@ public:
     void die(float wait, Callback first, Callback second = nullptr);
 
 private:
+    void addBonusBadge();
     /// The order among the views of one layer.
     enum Depth { kHit = -10, kMoved = 0, kResting = 1, kRaised = 10, kDragged = 100 };
 

@@ -33,6 +33,24 @@ protected:
     std::string calls;
 };
 
+TEST_F(ObjectViewTest, ABadgeShowsHowManyAnObjectCountsAs) {
+    const ObjectRef fruit = objectOf("@chip/red");
+    const auto view = show(fruit);
+    view->updateBonus();
+    const size_t plainParts = view->getChildren().size();
+
+    fruit->upDoppelganger();
+    fruit->upDoppelganger();
+    view->updateBonus();
+    ASSERT_EQ(view->getChildren().size(), plainParts + 1);
+    engine::Node* badge = view->getChildren().back();
+    EXPECT_EQ(dynamic_cast<engine::Label&>(*badge->getChildByName("txt_amount")).getString(), "3");
+
+    fruit->resetDoppelganger();
+    view->updateBonus();
+    EXPECT_FALSE(badge->isVisible());
+}
+
 TEST_F(ObjectViewTest, AnInterruptedAnimationCallsBackOnceBeforeTheNextStarts) {
     const auto view = show(objectOf("@chip/red"));
     view->moveToNewPosition({0, 0}, note('m'));

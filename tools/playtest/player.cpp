@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "playtest/appraisal.h"
+#include "records/economy/boosters.h"
+#include "resources/config_manager.h"
 
 namespace playtest {
 namespace {
@@ -34,6 +36,9 @@ const Move& Player::choose(const GridData& grid) {
 }
 
 std::optional<EventData::Swap> tutorialSwap(const ConfTutorialStep& step) {
+    if (step.booster_use && !ConfigManager::getInstance().require<ProtoBooster>(step.booster).is<ProtoBoosterSwap>()) {
+        return std::nullopt;
+    }
     const CellPoint from = toPoint(step.chip_to_swap_coord);
     for (const TutorialChipCoord& coord : step.chip_coords) {
         const CellPoint to = toPoint(coord);

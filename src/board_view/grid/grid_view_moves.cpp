@@ -166,6 +166,7 @@ void GridView::runFall(const ObjectRef& object, std::vector<Action> steps) {
     steps.push_back(call([view, unlock = lockUntilCalled()] {
         unlock();
         view->updatePosition();
+        view->updateBonus();
     }));
     view->runActions(std::move(steps));
 }

@@ -31,6 +31,7 @@ constexpr uint32_t kHorizontalLineId = configId("@power/h-line");
 
 constexpr uint8_t kThinWeedOpacity = 150;
 constexpr float kLineMarkOffset = 5;
+constexpr Vec2 kBonusBadgeOffset{-23, -23};
 constexpr int kOverPicture = 1;
 constexpr int kUnderPicture = -1;
 
@@ -232,16 +233,18 @@ void ObjectView::addLensFlare(EntityNode* flare) {
     addChild(flare);
 }
 
-void ObjectView::setBonusBadge(EntityNode* badge) {
-    removeChild(_bonusBadge);
-    _bonusBadge = badge;
-    if (badge) addChild(badge, kOverPicture);
-    updateBonus();
+void ObjectView::addBonusBadge() {
+    _bonusBadge = AssetFactory::create(kBoardLibrary, "BonusBadge");
+    if (!_bonusBadge) return;
+    _bonusBadge->setPosition(center() + kBonusBadgeOffset);
+    addChild(_bonusBadge, kOverPicture);
 }
 
 void ObjectView::updateBonus() {
-    if (!_object || !_bonusBadge) return;
+    if (!_object) return;
     const bool countsDouble = _object->getBonus() >= 2 || _object->getDoppelganger() > 0;
+    if (countsDouble && !_bonusBadge) addBonusBadge();
+    if (!_bonusBadge) return;
     _bonusBadge->setVisible(countsDouble);
     if (!countsDouble) return;
 

@@ -1,6 +1,8 @@
 // The levels that the game ships, on the level screen.
 #include "level_test.h"
 #include "playtest/campaign.h"
+#include "playtest/player.h"
+#include "support/board_view/view_invariant.h"
 #include "support/kavrel/random_seed.h"
 #include "windows/story_wnd.h"
 
@@ -38,7 +40,7 @@ struct ShippedLevelScene : support::LevelScene {
 };
 
 TEST(ShippedLevelsOnScreen, EveryTutorialCanBeFollowedToItsEndByTouch) {
-    constexpr uint32_t kSeeds = 10;
+    constexpr uint32_t kSeeds = 20;
     ShippedLevelScene game;
     for (const Entry& entry : playtest::listLevels()) {
         for (uint32_t seed = 1; seed <= kSeeds && !entry.stage().tutorial.empty(); ++seed) {
@@ -49,6 +51,23 @@ TEST(ShippedLevelsOnScreen, EveryTutorialCanBeFollowedToItsEndByTouch) {
             while (game.board().isTutorial()) {
                 ASSERT_NO_FATAL_FAILURE(game.followStep([] {}));
             }
+        }
+    }
+    EXPECT_THAT(game.log.errors(), testing::IsEmpty());
+}
+
+TEST(ShippedLevelsOnScreen, TheViewKeepsUpWithTheBoardThroughAWholeGameOfEach) {
+    ShippedLevelScene game;
+    for (const Entry& entry : playtest::listLevels()) {
+        SCOPED_TRACE(entry.level->strid.c_str());
+        support::seedRandom(1);
+        playtest::Player mind(1);
+        game.win(*entry.level);
+        game.enter(entry);
+        while (game.player.waitForTurn()) {
+            ASSERT_TRUE(support::viewShowsBoard(game.grid().view(), game.board()));
+            const Move& move = mind.choose(game.board());
+            game.player.swap(move.from->getPosition(), move.to->getPosition());
         }
     }
     EXPECT_THAT(game.log.errors(), testing::IsEmpty());
