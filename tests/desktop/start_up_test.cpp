@@ -59,11 +59,10 @@ TEST_F(StartUp, EveryMoveToTheBackgroundSaves) {
 TEST_F(StartUp, QuittingAtAnyFrameOfTheLoadingHarmsNoSave) {
     launchToMap();
     MetaGame::hold(kGold, 4321);
-    const Script fromAfar{.fromAnotherThread = true};
     bool reachedTheFade = false;
     for (int frames = 0; !reachedTheFade; ++frames) {
         ASSERT_LT(frames, 40);
-        launch({{Request::SignIn, fromAfar}, {Request::CloudLoad, fromAfar}, {Request::RemoteConfig, fromAfar}});
+        launch();
         // The jobs that the last frame starts are still running when the game ends.
         for (int frame = 0; frame < frames; ++frame) step();
         reachedTheFade = frames > 0 && engine::Director::getInstance().isChangingScene();

@@ -2,6 +2,7 @@
 // and an application that ends earlier drops the completions before it drops the scene.
 #include "display/assets/asset_manager.h"
 #include "display/nodes/stack_node.h"
+#include "kavrel/log.h"
 #include "kavrel/text/fmt.h"
 #include "meta/clock.h"
 #include "meta/game.h"
@@ -123,6 +124,7 @@ bool LoadScene::completeLoading(Task&) {
     game.billingTime(0);
     game.getDailyQuestsManager().createNewIfNeed();
     game.removeNotifications();
+    KAVREL_INFO("Loading is complete");
     return true;
 }
 

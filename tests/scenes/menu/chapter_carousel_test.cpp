@@ -15,7 +15,7 @@ class Carousel : public support::WindowLooksTest {
 protected:
     Carousel() {
         MAX_PILLARS = 3;
-        _coords = {{{100, 500}}, {{320, 500}}, {{540, 500}}};
+        _coords = {{{100, 600}}, {{320, 600}}, {{540, 600}}};
         for (const ConfChapter* chapter : GameHelpers::getChapters()) {
             carousel.pillars.push_back(engine::makeRef<Chapter>(chapter));
             carousel.pillars.back()->attachView(track);
@@ -40,11 +40,11 @@ protected:
 
 TEST_P(Carousel, PillarsShrinkAndRiseAwayFromTheCentreAndWrapAround) {
     shiftAll(0);
-    EXPECT_EQ(view(0).getPosition(), (Vec2{320, 500}));
+    EXPECT_EQ(view(0).getPosition(), (Vec2{320, 600}));
     EXPECT_EQ(view(0).getScale(), 1);
     EXPECT_EQ(view(2).getPosition().x, 100);
     EXPECT_FLOAT_EQ(view(1).getScale(), 1 - 220.f / 640);
-    EXPECT_FLOAT_EQ(view(1).getPosition().y, 500 * (1 + 220.f / 640) + 66);
+    EXPECT_FLOAT_EQ(view(1).getPosition().y, 600 * (1 + 220.f / 640) + 66);
     carousel.updateBadges();
     settle();
     expectPresentable("carousel");

@@ -206,8 +206,13 @@ void WholeGame::enterLevel(int slot) {
     awaitScene<GameScene>();
 }
 
+engine::Image WholeGame::draw() {
+    require(_offscreen != nullptr, "This game does not draw");
+    return _offscreen->renderRunningScene();
+}
+
 void WholeGame::savePng(const std::string& path) {
-    require(_offscreen && _offscreen->renderRunningScene().savePng(path), "Could not draw " + path);
+    require(draw().savePng(path), "Could not write " + path);
 }
 
 void WholeGame::snapshot(const std::string& name) {

@@ -94,7 +94,8 @@ public:
 
     // Looks
 
-    /// Needs `draws`.
+    /// Both need `draws`.
+    engine::Image draw();
     void savePng(const std::string& path);
     /// As those of WindowScene.
     void snapshot(const std::string& name);
