@@ -38,39 +38,42 @@ GoalsWnd::GoalsWnd(const ConfEndCondition* endCondition, std::vector<uint32_t> g
 
 bool GoalsWnd::initWindow() {
     if (!_endCondition) return false;
+    fillLabels(getContent());
     setPartVisible("goal", false);
-    fillLabels();
+    const bool hasGoals = countCards() > 0;
+    setPartVisible(hasGoals ? "no_goals" : "score_goal", false);
+    setText(hasGoals ? "score_goal/txt_score" : "no_goals/txt_score", fmt("%u", _endCondition->star_1));
     return true;
 }
 
-void GoalsWnd::fillLabels() {
-    setText("txt_goals", _("ЦЕЛИ РАУНДА"));
-    const bool hasGoals = !stageGoals(*_endCondition).empty();
-    setPartVisible(hasGoals ? "no_goals" : "score_goal", false);
-    setText(hasGoals ? "score_goal/txt_score" : "no_goals/txt_score", fmt("%u", _endCondition->star_1));
+void GoalsWnd::fillLabels(engine::Node* content) {
+    setText("txt_goals", _("ЦЕЛИ РАУНДА"), false, content);
+}
+
+size_t GoalsWnd::countCards() const {
+    return std::min(stageGoals(*_endCondition).size(), kMostCards);
 }
 
 void GoalsWnd::onShowFinished() {
-    fillGoals();
+    if (auto* prototype = expect<EntityNode>("goal")) {
+        for (size_t index = 0; index < countCards(); ++index) dealCard(*prototype, index);
+        fillGoals();
+    }
     NodeUtils::setBtnTouchEvent(
         getContent(), [this] { _closeRequested = true; }, 1, false, true);
     scheduleUpdate();
 }
 
 void GoalsWnd::fillGoals() {
-    auto* prototype = expect<EntityNode>("goal");
-    if (!prototype) return;
     const std::vector<StageGoal> goals = stageGoals(*_endCondition);
-    const size_t count = std::min(goals.size(), kMostCards);
-    for (size_t index = 0; index < count; ++index) {
-        dealCard(*prototype, index, count);
-        setGoal(goals[index], goalCounter(_goalCounts, index), index);
+    for (size_t index = 0; index < countCards(); ++index) {
+        setGoal(goals[index].objectId, goals[index].icon, goalCounter(_goalCounts, index), index);
     }
 }
 
-void GoalsWnd::dealCard(EntityNode& prototype, size_t index, size_t count) {
+void GoalsWnd::dealCard(EntityNode& prototype, size_t index) {
     const float width = NodeUtils::getBoundingBoxWithChilds(&prototype).size.width;
-    const float fromMiddle = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+    const float fromMiddle = static_cast<float>(index) - static_cast<float>(countCards() - 1) / 2;
     const float scale = prototype.getScale();
 
     EntityNode* card = prototype.clone();
@@ -84,10 +87,10 @@ void GoalsWnd::dealCard(EntityNode& prototype, size_t index, size_t count) {
                              spawn(ease(easing::backOut, scaleTo(kPopSeconds, scale)), fadeIn(kPopSeconds))));
 }
 
-void GoalsWnd::setGoal(const StageGoal& goal, uint32_t amount, size_t index) {
+void GoalsWnd::setGoal(uint32_t objectId, const ResourceRef& icon, uint32_t amount, size_t index) {
     const std::string card = cardName(index);
     setText(card + "/txt_amount", amount != 0 ? fmt("%u", amount) : kNoAmount);
-    fitPicture(card + "/icon", goal.makePicture());
+    fitPicture(card + "/icon", StageGoal{objectId, icon}.makePicture());
 }
 
 void GoalsWnd::update(float seconds) {

@@ -8,7 +8,6 @@
 namespace game {
 
 struct ConfEndCondition;
-struct StageGoal;
 
 class GoalsWnd : public Window<GoalsWnd> {
 public:
@@ -25,11 +24,12 @@ private:
     bool initWindow() override;
     void onShowFinished() override;
 
-    void fillLabels();
-    void fillGoals();
+    void fillLabels(engine::Node* content);
+    size_t countCards() const;
     /// Pops a copy of the prototype into its place in a centred row.
-    void dealCard(EntityNode& prototype, size_t index, size_t count);
-    void setGoal(const StageGoal& goal, uint32_t amount, size_t index);
+    void dealCard(EntityNode& prototype, size_t index);
+    void fillGoals();
+    void setGoal(uint32_t objectId, const ResourceRef& icon, uint32_t amount, size_t index);
 
     const ConfEndCondition* _endCondition;
     std::vector<uint32_t> _goalCounts;

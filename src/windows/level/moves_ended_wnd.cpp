@@ -184,16 +184,15 @@ void MovesEndedWnd::watchVideo() {
     if (limits().reached(videoLimit())) return logEvent("rw btn pressed limits reached", level);
 
     logEvent("rewarded video start", level);
-    const Callback payOut = whileOpen([this] {
+    const Callback addMoves = whileOpen([this] {
         if (isRunning() && _onVideoMoves) _onVideoMoves();
-        onClose();
     });
-    VideoAdsMediator::showRewarded(
-        [payOut, level] {
-            payOut();
-            logEvent("rewarded video complete", level);
-        },
-        [limit = videoLimit()] { limits().inc(limit); });
+    const auto onReward = [addMoves, level, closeOffer = whileOpen([this] { onClose(); })] {
+        addMoves();
+        logEvent("rewarded video complete", level);
+        closeOffer();
+    };
+    VideoAdsMediator::showRewarded(onReward, [limit = videoLimit()] { limits().inc(limit); });
 }
 
 void MovesEndedWnd::giveUp() {

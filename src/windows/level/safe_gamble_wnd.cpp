@@ -6,7 +6,6 @@
 #include "engine/actions/actions.h"
 #include "kavrel/text/fmt.h"
 #include "meta/game.h"
-#include "records/economy/chapters.h"
 #include "resources/config_manager.h"
 #include "resources/localization.h"
 #include "windows/level/distribution.h"
@@ -80,17 +79,30 @@ void SafeGambleWnd::deactivateAllSafes() {
     }
 }
 
-void SafeGambleWnd::openSafe(MovieClipNode& safe) {
+std::span<const ConfReward> SafeGambleWnd::claimPrize() {
+    if (_prize) return *_prize;
+    _prize.emplace();
     const auto drawn = static_cast<size_t>(distribution(milestone().probability));
+    if (drawn < milestone().reward.size()) _prize = milestone().reward[drawn].all;
+    for (const ConfReward& item : *_prize) {
+        Game::getInstance().getStocks().economicsReward(StockAmount{item.proto_id, item.amount});
+    }
+    return *_prize;
+}
+
+void SafeGambleWnd::onExit() {
+    if (_prize) return;
+    claimPrize();
+    Game::getInstance().save();
+}
+
+void SafeGambleWnd::openSafe(MovieClipNode& safe) {
+    const std::span<const ConfReward> items = claimPrize();
     playOpening(safe);
 
-    unsigned slotNumber = 0;
     bool anyFlies = false;
-    if (drawn < milestone().reward.size()) {
-        for (const ConfReward& item : milestone().reward[drawn].all) {
-            Game::getInstance().getStocks().economicsReward(StockAmount{item.proto_id, item.amount});
-            if (++slotNumber <= kSlots) anyFlies |= flyToSlot(item, slotNumber, safe);
-        }
+    for (unsigned slot = 0; slot < kSlots && slot < items.size(); ++slot) {
+        anyFlies |= flyToSlot(items[slot], slot + 1, safe);
     }
     // The button is the only way out, and usually comes with the first item that lands.
     if (!anyFlies) setPartVisible("btn_get", true);

@@ -1,14 +1,15 @@
 // Pays a chapter's reward for its stars: the player opens one of three gift boxes, and the prize is drawn by weight.
 #pragma once
 
+#include <optional>
+#include <span>
+
+#include "records/economy/chapters.h"
 #include "windows/window.h"
 
 namespace game {
 
 class MovieClipNode;
-struct ConfChapter;
-struct ConfReward;
-struct StarsReward;
 
 class SafeGambleWnd : public Window<SafeGambleWnd> {
 public:
@@ -21,8 +22,12 @@ public:
 
 private:
     bool initWindow() override;
+    /// The win has counted this reward as paid, so one who quits before opening a box gets it all the same.
+    void onExit() override;
 
     const StarsReward& milestone() const;
+    /// Draws the prize and pays it, the first time. No items if the draw names no prize.
+    std::span<const ConfReward> claimPrize();
     void prepareSafe(unsigned number);
     void openSafe(MovieClipNode& safe);
     void playOpening(MovieClipNode& safe);
@@ -31,6 +36,7 @@ private:
 
     const ConfChapter* _chapter;
     uint32_t _rewardIndex;
+    std::optional<std::span<const ConfReward>> _prize;  ///< Its items, once they have been paid.
 };
 
 }  // namespace game
