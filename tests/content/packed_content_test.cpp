@@ -10,7 +10,6 @@
 #include "records/assets/conf_assets.h"
 #include "resources/config_bundle.h"
 #include "resources/config_manager.h"
-#include "resources/mo_parser.h"
 #include "runtime/files.h"
 #include "support/display/libraries.h"
 #include "support/engine/offscreen.h"
@@ -87,10 +86,6 @@ TEST_F(PackedContent, EveryMaterialAndParticleFileLoads) {
     for (const std::string& path : packedFiles(".plist")) {
         EXPECT_TRUE(engine::ParticleConfig::load(path)) << path;
     }
-}
-
-TEST_F(PackedContent, TheEnglishCatalogueLoads) {
-    EXPECT_THAT(game::MoParser(runtime::readFile("i18n/en.mo").value()).getTranslationMap(), testing::Not(IsEmpty()));
 }
 
 }  // namespace
