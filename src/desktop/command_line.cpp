@@ -50,6 +50,7 @@ void describeOptions(CLI::App& parser, Options& options) {
         ->option_text("DIR");
     parser.add_option_function<Text>("--debug-level", setLevel, "Play the level of this name in the debug scene")
         ->option_text("NAME");
+    parser.add_flag("--window-demo", options.windowDemo, "Open the developers' demo of the dialogs");
 }
 
 }  // namespace
