@@ -119,6 +119,19 @@ layouts:
     }
 }
 
+TEST_F(PackingLibraries, ACropShowsOnlyTheMiddle) {
+    support::Offscreen screen({100, 100});
+    const std::string target = svg(40, 40,
+                                   "<rect width='40' height='40' fill='red'/>"
+                                   "<rect x='4' y='14' width='32' height='12' fill='blue'/>");
+    game::EntityNode* main =
+        build("layouts: {Main: [{use: target, crop: [30, 10], anchor: top-left}]}", {{"kit/target.svg", target}});
+    EXPECT_THAT(edges(main), ElementsAre(0, 0, 30, 10));
+    const engine::Image image = render(screen, main);
+    EXPECT_THAT(image.at(0, 0), isNear(kBlue));
+    EXPECT_THAT(image.at(29, 9), isNear(kBlue));
+}
+
 TEST_F(PackingLibraries, PicturesOfAnyDensityAndMasksShowAtTheirSize) {
     support::Offscreen screen({100, 100});
     game::EntityNode* main = build(R"(

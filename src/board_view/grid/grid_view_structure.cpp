@@ -47,6 +47,7 @@ void GridView::init(GridData* data, Node* parent, EventDispatcher* dispatcher) {
     _cellLayer = addLayer(*_root);
     addLayer(*_root);  // Spare, between the cells and what stands on them.
     _objectLayer = addLayer(*_root);
+    _objectLayer->setDrawGroup(true);  // What an object lifts stays beneath the covers, effects and windows.
     _overlayLayer = addLayer(*_root);
     _effectsLayer = addLayer(*_root);
     addLayer(*_root)->setName(CellView::kTutorialLayerName);

@@ -238,6 +238,10 @@ void ObjectView::addBonusBadge() {
     if (!_bonusBadge) return;
     _bonusBadge->setPosition(center() + kBonusBadgeOffset);
     addChild(_bonusBadge, kOverPicture);
+    // All the badges are drawn after the objects and all their numbers after those: two batches, however many there
+    // are.
+    _bonusBadge->setGlobalZOrder(1);
+    if (Node* number = _bonusBadge->findChildByName("txt_amount")) number->setGlobalZOrder(2);
 }
 
 void ObjectView::updateBonus() {

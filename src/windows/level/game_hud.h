@@ -95,6 +95,9 @@ private:
     /// The layout has as many stars, goal slots and booster buttons.
     static constexpr size_t kSlots = 3;
 
+    /// Global z-orders. Drawn slot by slot, frames, pictures and texts would each cost a draw call.
+    enum Depth { kGoalPictureZ = 1, kSlotTextZ = 2, kHintZ = 3, kStarBurstZ = 10, kDoneMarkZ = 100 };
+
     struct Star {
         engine::Node* holder = nullptr;
         engine::Node* mark = nullptr;  ///< Shown once the star is reached.
@@ -117,7 +120,8 @@ private:
         engine::Label* amount = nullptr;
     };
 
-    // Both ignore a part that is missing.
+    // These ignore a part that is missing.
+    static void lift(engine::Node* part, Depth depth);
     static void show(engine::Node* part, bool visible);
     static void write(engine::Label* label, const std::string& text);
     static engine::Size sizeOf(const engine::Node* part);

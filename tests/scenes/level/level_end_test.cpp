@@ -192,7 +192,7 @@ TEST_F(BossLevel, AWinWithoutANewPrizeGoesStraightToTheMenu) {
 TEST_F(BossLevel, ALossOffersNoMoves) {
     start();
     matchReds();
-    EXPECT_EQ(text("txt_title"), "Defeat");
+    EXPECT_EQ(text("txt_title"), "DEFEAT");
     expectCardToLeadToTheMap();
     EXPECT_EQ(held(prize.id), 0u);
 }

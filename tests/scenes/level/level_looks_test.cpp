@@ -1,5 +1,6 @@
 // The level on every screen, and what it costs to draw.
 #include "level_test.h"
+#include "meta/game_helpers.h"
 #include "support/engine/offscreen.h"
 
 namespace game {
@@ -7,23 +8,21 @@ namespace {
 
 constexpr int kMostDrawCallsAtRest = 40;
 
-/// The largest board, with all that the HUD can show.
-void fillScreen(support::LevelScene& game) {
-    game.setMap({"????????", "????????", "????????", "????????", "????????", "????????", "pyrg????", "rrby????"});
-    game.addGoal("@chip/red", 3);
-    game.addGoal("@chip/blue", 25);
-    game.addGoal("@chip/green", 140);
-    game.conf.end_condition.star_1 = 6000;
-    game.conf.end_condition.star_2 = 11'000;
-    game.conf.end_condition.star_3 = 16'000;
-    game.conf.end_condition.moves = 28;
-    game.hold(support::kHammer, 12);
-    game.hold(support::kSwap, 2);
-}
-
 class LevelLooks : public testing::TestWithParam<support::Screen>, public support::LevelScene {
 protected:
-    LevelLooks() : LevelScene(GetParam()) { fillScreen(*this); }
+    /// A large board, with all that the HUD can show.
+    LevelLooks() : LevelScene(GetParam()) {
+        setMap({"????????", "????????", "????????", "????????", "????????", "????????", "pyrg????", "rrby????"});
+        addGoal("@chip/red", 3);
+        addGoal("@chip/blue", 25);
+        addGoal("@chip/green", 140);
+        conf.end_condition.star_1 = 6000;
+        conf.end_condition.star_2 = 11'000;
+        conf.end_condition.star_3 = 16'000;
+        conf.end_condition.moves = 28;
+        hold(support::kHammer, 12);
+        hold(support::kSwap, 2);
+    }
 };
 
 TEST_P(LevelLooks, InPlay) {
@@ -64,16 +63,25 @@ TEST_P(LevelLooks, InATutorial) {
 
 INSTANTIATE_ON_EVERY_SCREEN(LevelLooks);
 
-TEST(LevelFrame, AtRestTakesFewDrawCalls) {
+TEST(LevelFrame, AtRestTakesFewDrawCallsOnEveryShippedLevel) {
     support::Offscreen gl;
     support::LevelScene game;
-    fillScreen(game);
-    game.start();
-    game.matchReds();
-    game.stage.run(3);
-    gl.renderRunningScene();
-    RecordProperty("draw_calls", gl.renderer().drawCalls());
-    EXPECT_LE(gl.renderer().drawCalls(), kMostDrawCallsAtRest);
+    int most = 0;
+    for (const ConfChapter* chapter : GameHelpers::getChapters()) {
+        for (const ConfLevel* level : GameHelpers::getLevels(*chapter)) {
+            game.enter(*level);
+            // Some turns leave powers on the board, which glow.
+            bool goesOn = game.player.waitForTurn();
+            for (int turn = 0; turn < 6 && goesOn; ++turn) goesOn = game.player.playTurn();
+            if (!goesOn) continue;
+            game.stage.run(3);
+            gl.draw(game.stage.scene());
+            EXPECT_LE(gl.renderer().drawCalls(), kMostDrawCallsAtRest) << level->strid;
+            most = std::max(most, gl.renderer().drawCalls());
+        }
+    }
+    EXPECT_GT(most, 0);
+    RecordProperty("most_draw_calls", most);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ LevelScene::LevelScene(Screen screen)
       chapter(addConfig<ConfChapter>("@test/chapter")) {
     BoardHost::install(std::make_unique<GameBoardHost>());
     chapter.levels = {level.id};
-    chapter.level_bg = {ResourceRef::to("backdrops", "orchard")};
+    chapter.level_bg = {ResourceRef::to("backdrops", "orchard_level")};
     chapter.token_reward = addConfig<ProtoStock>("@test/token").id;
 
     for (const std::string colour : {"red", "green", "blue", "yellow", "purple"}) {

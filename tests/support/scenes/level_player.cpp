@@ -98,7 +98,7 @@ bool LevelPlayer::playTurn() {
     if (const ConfTutorialStep* step = board.getTutorialStep()) {
         followTutorial(*step);
     } else {
-        const Move& move = weightiest(board, [](CellPoint, CellPoint) { return true; });
+        const Move move = _strategy ? _strategy(board) : weightiest(board, [](CellPoint, CellPoint) { return true; });
         swap(move.from->getPosition(), move.to->getPosition());
     }
     return waitForTurn();

@@ -18,8 +18,11 @@ namespace support {
 /// Whatever does not come about in time throws, which fails the test.
 class LevelPlayer {
 public:
-    /// `frame` lets one frame of the game pass.
-    explicit LevelPlayer(std::function<void()> frame) : _frame(std::move(frame)) {}
+    using Strategy = std::function<game::Move(const game::GridData&)>;
+
+    /// `frame` lets one frame of the game pass. Without a strategy it makes the weightiest of the possible moves.
+    explicit LevelPlayer(std::function<void()> frame, Strategy strategy = nullptr)
+        : _frame(std::move(frame)), _strategy(std::move(strategy)) {}
 
     /// The controller of the running level or debug scene; null until it has faded in.
     static game::Grid* findGrid();
@@ -29,7 +32,7 @@ public:
 
     /// Waits until input is open or the level has ended, and closes tutorial cards meanwhile. False if it has ended.
     bool waitForTurn();
-    /// Does what the tutorial asks, or else makes the weightiest of the possible moves; then waits for the next turn.
+    /// Does what the tutorial asks, or else makes a move; then waits for the next turn.
     bool playTurn();
     /// True if the level is won. Its closing windows are on their way in.
     bool playToEnd();
@@ -49,6 +52,7 @@ private:
     void followTutorial(const game::ConfTutorialStep& step);
 
     std::function<void()> _frame;
+    Strategy _strategy;
 };
 
 }  // namespace support

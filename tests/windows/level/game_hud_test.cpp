@@ -76,6 +76,7 @@ TEST_F(Hud, WarnsOfTheLastMovesUntilTheFirstStar) {
     hud->updateData(0, limit + 5, {1, 1}, {});
     EXPECT_FALSE(isShown("star1/glow"));
 
+    hud->setMoves(limit);
     hud->updateData(1000, limit, {1, 1}, {});
     EXPECT_TRUE(isShown("star1/glow"));
     stage.run(4);

@@ -151,9 +151,16 @@ Shape Composer::composeNode(const Value& node, bool asEntity) {
 }
 
 Shape Composer::composePicture(const Picture& picture, const Value& node, bool asEntity) {
-    allowBesidePose(node, {"use", "size", "anchor", "bare", "children"});
+    allowBesidePose(node, {"use", "size", "crop", "anchor", "bare", "children"});
     const Value* size = node.find("size");
     const Vec2 anchor = anchorOf(node, picture.origin);
+    if (const Value* crop = node.find("crop")) {
+        const Vec2 part = crop->asSize();
+        if (size || part.x > picture.raster.size.x || part.y > picture.raster.size.y) {
+            node.refuse("a crop lies within its picture, and has no other size");
+        }
+        return joinSprites({cropPicture(picture, part, anchor, _table)}, node, asEntity);
+    }
     return joinSprites(stretchPicture(picture, size ? size->asSize() : picture.raster.size, anchor, _table), node,
                        asEntity);
 }

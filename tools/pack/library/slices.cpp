@@ -56,4 +56,12 @@ std::vector<Shape> stretchPicture(const Picture& picture, runtime::Vec2 size, ru
     return shapes;
 }
 
+Shape cropPicture(const Picture& picture, runtime::Vec2 size, runtime::Vec2 anchor, SymbolTable& table) {
+    const Raster& raster = picture.raster;
+    const float pixelsPerPoint = static_cast<float>(raster.bitmap.width) / raster.size.x;
+    const runtime::Vec2 pixels = size * pixelsPerPoint;
+    return {table.addImage(picture, {(raster.size - size) * (pixelsPerPoint / 2), {pixels.x, pixels.y}}),
+            cornerOffset(size, anchor), runtime::Vec2{1, 1} * (picture.textureDensity() / pixelsPerPoint)};
+}
+
 }  // namespace pack

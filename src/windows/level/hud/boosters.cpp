@@ -38,6 +38,7 @@ void GameHud::initBoosters() {
         button.node = expect(path);
         button.icon = expect<EntityNode>(path + "/icon");
         button.amount = expect<engine::Label>(path + "/txt_amount");
+        lift(button.amount, kSlotTextZ);
         button.booster = i < ids.size() ? ConfigManager::getInstance().expect<ProtoBooster>(ids[i]) : nullptr;
         if (!button.booster || !button.icon) continue;
 
@@ -103,6 +104,7 @@ void GameHud::initHint() {
     _hint = expect("bottom_panel/ModifierHint");
     if (!_hint) return;
     hideHint();
+    lift(_hint, kHintZ);
     _hintPosition = _hint->getPosition();
     _hintTutorialPosition = _hintPosition + engine::Vec2{0, kHintRise * sizeOf(_boosters.front().node).height};
     NodeUtils::setBtnTouchEvent(

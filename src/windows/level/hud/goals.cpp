@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kDoneMarkPopScale = 3;
 constexpr float kDoneMarkPopSeconds = 1;
-constexpr float kDoneMarkZ = 100;
 
 }  // namespace
 
@@ -23,6 +22,8 @@ void GameHud::initGoals() {
         const std::string slot = fmt("top_panel/resource%zu", i + 1);
         _goals[i] = {expect(slot), expect<EntityNode>(slot + "/icon"), expect(slot + "/label"),
                      expect<engine::Label>(slot + "/txt_counter")};
+        lift(_goals[i].icon, kGoalPictureZ);
+        lift(_goals[i].counter, kSlotTextZ);
     }
 }
 
@@ -59,7 +60,7 @@ void GameHud::markDone(engine::Node* mark) {
     mark->setOpacity(kOpaque);
     mark->setScale(kDoneMarkPopScale * scale);
     mark->runAction(ease(easing::bounceOut, scaleTo(kDoneMarkPopSeconds, scale)));
-    mark->setGlobalZOrder(kDoneMarkZ);
+    lift(mark, kDoneMarkZ);
 }
 
 EntityNode* GameHud::getGoalPosition(uint32_t index) const {

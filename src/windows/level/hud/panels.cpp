@@ -18,6 +18,10 @@ constexpr float kSlideInSeconds = 0.6f;
 
 }  // namespace
 
+void GameHud::lift(engine::Node* part, Depth depth) {
+    if (part) part->setGlobalZOrder(static_cast<float>(depth));
+}
+
 void GameHud::show(engine::Node* part, bool visible) {
     if (part) part->setVisible(visible);
 }
@@ -32,7 +36,7 @@ engine::Size GameHud::sizeOf(const engine::Node* part) {
 
 void GameHud::assemble(engine::Node* content) {
     setContentSize(sizeOf(content));
-    // Or the done marks would show through the settings window.
+    // Or what is lifted would show through the settings window.
     content->setDrawGroup(true);
     addContent(content);
 }

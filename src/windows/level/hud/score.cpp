@@ -19,7 +19,6 @@ namespace {
 constexpr float kWarningFadeInSeconds = 0.2f;
 constexpr float kWarningFadeOutSeconds = 1.2f;
 constexpr float kStarBurstSeconds = 0.1f;
-constexpr float kStarBurstZ = 10;
 
 /// How fast the counter runs while it is more than `gap` points behind. Closer than the last, it jumps.
 struct Pace {
@@ -107,7 +106,7 @@ void GameHud::emittStars() {
     if (!_starEmitter || !_scoreLabel || !_progressBar) return;
     if (!_starEmitter->getParent()) {
         _scoreLabel->getParent()->addChild(_starEmitter);
-        _starEmitter->setGlobalZOrder(kStarBurstZ);
+        lift(_starEmitter, kStarBurstZ);
     }
     const engine::Size bar = sizeOf(_progressBar);
     _starEmitter->setPositionType(engine::PositionType::Free);
