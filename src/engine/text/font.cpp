@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -41,13 +42,21 @@ bool replace(OwnedGlyph& glyph, auto step) {
     return !error;
 }
 
+/// Text stands on busy pictures and inside dark outlines, where strokes of a printed page's weight look starved.
+FT_Error thicken(FT_Outline& outline, int size) {
+    constexpr int kEmsPerAddedWeight = 28;
+    const FT_Pos added = size / kEmsPerAddedWeight;
+    FT_Outline_Translate(&outline, -added / 2, -added / 2);
+    return FT_Outline_Embolden(&outline, added);
+}
+
 OwnedGlyph loadOutline(FT_Face face, uint32_t glyphIndex, int size) {
     constexpr FT_UInt kPointsAsPixels = 72;
     FT_Glyph glyph = nullptr;
     // Light hinting sharpens level edges and moves nothing sideways, so the glyph still fits its unhinted advance.
     const bool failed = FT_Set_Char_Size(face, 0, size, kPointsAsPixels, kPointsAsPixels) ||
                         FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) ||
-                        FT_Get_Glyph(face->glyph, &glyph);
+                        thicken(face->glyph->outline, size) || FT_Get_Glyph(face->glyph, &glyph);
     return OwnedGlyph(failed ? nullptr : glyph);
 }
 

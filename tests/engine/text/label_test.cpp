@@ -139,7 +139,8 @@ TEST_F(LabelDrawing, ShowsOutlineAndShadowTogetherInOneDrawCall) {
     label->setColor({0, 128, 0});
     render();
     EXPECT_EQ(boundsOf(kRed), Rect{});
-    EXPECT_NEAR(boundsOf({0, 128, 0}).size.width, text.size.width, 1);
+    // The darker colour also matches the half-covered pixel at either edge.
+    EXPECT_NEAR(boundsOf({0, 128, 0}).size.width, text.size.width, 2);
 }
 
 TEST_F(LabelDrawing, IsRasterisedAtTheScreensDensityAndOnlyAtTheSizeThatIsDrawn) {
