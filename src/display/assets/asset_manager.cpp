@@ -80,6 +80,16 @@ void AssetManager::asyncLoadAssetLibs(const std::vector<std::string>& names, std
     runtime::TaskPool::getInstance().enqueue([load] { load->library->readData(); }, [load] { endLoadDataLib(load); });
 }
 
+void AssetManager::prefetchTextures(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        AssetFlaLib library(name);
+        library.readData();
+        for (const auto& texture : library.data.textures) {
+            engine::TextureCache::getInstance().addImageAsync(library.pathOf(texture.file), nullptr);
+        }
+    }
+}
+
 void AssetManager::endLoadDataLib(const LoadPtr& load) {
     load->library->textures.reserve(load->library->data.textures.size());
     loadNextTexture(load);

@@ -34,6 +34,9 @@ public:
     /// no second load before `done`. A library that cannot be read fails the assertion.
     void asyncLoadAssetLibs(const std::vector<std::string>& names, std::function<void()> done,
                             std::function<void(unsigned)> progress = nullptr);
+    /// Starts decoding the pictures of these libraries side by side, so that their load, which goes picture by picture
+    /// and needs the main thread between two, finds them ready.
+    static void prefetchTextures(const std::vector<std::string>& names);
     /// Clips built from these libraries must not play afterwards.
     void unloadAssetLibs(const std::vector<std::string>& names);
 

@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "runtime/main_thread.h"
 #include "runtime/singleton.h"
@@ -26,16 +27,24 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
 }
 
 void TextureCache::addImageAsync(const std::string& path, Callback loaded) {
-    auto texture = std::make_shared<std::shared_ptr<Texture>>(getTextureForKey(path));
-    auto deliver = [path, texture, loaded = std::move(loaded)] {
-        auto kept = getInstance().keep(path, std::move(*texture));
-        if (loaded) loaded(std::move(kept));
+    const std::string key = normalized(path);
+    std::vector<Callback>& waiting = _awaited[key];
+    waiting.push_back(std::move(loaded));
+    if (waiting.size() > 1) return;
+
+    auto texture = std::make_shared<std::shared_ptr<Texture>>(getTextureForKey(key));
+    auto deliver = [key, texture] {
+        TextureCache& cache = getInstance();
+        const auto kept = cache.keep(key, std::move(*texture));
+        for (const Callback& callback : std::exchange(cache._awaited[key], {})) {
+            if (callback) callback(kept);
+        }
     };
     if (*texture) {
         runtime::postToMainThread(std::move(deliver));
     } else {
-        runtime::TaskPool::getInstance().enqueue(
-            [path, texture] { *texture = Texture::createFromFile(normalized(path)); }, std::move(deliver));
+        runtime::TaskPool::getInstance().enqueue([key, texture] { *texture = Texture::createFromFile(key); },
+                                                 std::move(deliver));
     }
 }
 

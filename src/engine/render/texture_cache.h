@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -19,6 +20,7 @@ public:
     /// Null, with a logged error, if the file is missing or no image.
     std::shared_ptr<Texture> addImage(const std::string& path);
     /// Loads on a worker. `loaded` gets the texture, or null, on the main thread and never inside this call.
+    /// Requests for a file that is on its way share that load.
     void addImageAsync(const std::string& path, Callback loaded);
     /// Files an image from memory under `key`. A texture that has the key already stays, and is returned.
     std::shared_ptr<Texture> addImage(Image image, const std::string& key);
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<Texture> keep(const std::string& key, std::shared_ptr<Texture> texture);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
+    std::unordered_map<std::string, std::vector<Callback>> _awaited;
 };
 
 }  // namespace engine
