@@ -68,6 +68,28 @@ TEST_F(ChapterReward, NeverTrapsThePlayerOverAFaultyMilestone) {
     EXPECT_TRUE(isShown("btn_get"));
 }
 
+using ShippedPrizes = support::WindowTest;
+
+TEST_F(ShippedPrizes, AllLandInTheirSlots) {
+    ConfChapter& chapter = support::addConfig<ConfChapter>("@one_prize");
+    StarsReward& certain = chapter.srewards.emplace_back();
+    certain.probability = {1};
+    const ConfigManager& configs = ConfigManager::getInstance();
+    const auto& first = configs.require<ConfChapter>(configs.require<ConfChapters>("@config/chapters").chapters.at(0));
+    for (const StarsReward& step : first.srewards) {
+        for (const ConfReward& prize : step.reward) {
+            certain.reward = {prize};
+            show(SafeGambleWnd::create(&chapter, 0));
+            tap("s1");
+            settle();
+            EXPECT_TRUE(isShown("icon1")) << step.stars;
+            EXPECT_EQ(isShown("icon2"), prize.all.size() == 2) << step.stars;
+            stack->removeAllChildren();
+        }
+    }
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST(Distribution, DrawsEachIndexByItsWeight) {
     support::seedRandom(1);
     int counts[4] = {};
