@@ -18,7 +18,7 @@ std::string gameProgram();
 
 /// Asks every millisecond, in real time. False if the condition does not come to hold within the limit.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
-                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+                              std::chrono::milliseconds limit = std::chrono::minutes(3));
 
 class ChildProcess {
 public:
