@@ -13,11 +13,6 @@ class ResetAfterEachTest : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-// OpenAL hands data to its mixer through atomics, which the thread sanitizer cannot see in a library built without it.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libopenal.so\n";
-}
-
 int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);  // Sounds are played, but not on the speakers.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,0 +1,6 @@
+// OpenAL hands data to its mixer through atomics, and SDL shares its pixel formats under a spin lock. The thread
+// sanitizer can see neither in libraries that were built without it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libopenal.so\n"
+           "called_from_lib:libSDL2-2.0.so\n";
+}
