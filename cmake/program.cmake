@@ -11,6 +11,6 @@ file(RELATIVE_PATH program_to_assets ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTAL
 target_compile_definitions(voskarin PRIVATE VOSKARIN_INSTALLED_ASSETS="${program_to_assets}/")
 
 install(TARGETS voskarin)
-install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data/ DESTINATION ${installed_assets})
+install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data/ DESTINATION ${installed_assets} PATTERN .packed EXCLUDE)
 install(FILES src/desktop/voskarin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES content/icon.svg RENAME voskarin.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -31,6 +31,10 @@ engine::PixelSize parseWindowSize(std::string_view text) {
                                                std::to_string(kLongestWindowSide));
 }
 
+std::string refuseEmpty(const std::string& name) {
+    return name.empty() ? "expected a name" : "";
+}
+
 void describeOptions(CLI::App& parser, Options& options) {
     using Text = std::string;
     const auto setLanguage = [&options](const Text& code) {
@@ -46,9 +50,14 @@ void describeOptions(CLI::App& parser, Options& options) {
         ->check(CLI::IsMember({"en", "ru"}))
         ->option_text("en|ru");
     parser.add_option_function<Text>("--window", setWindow, "The window's size, such as 640x960")->option_text("WxH");
+    // An empty name, as from a script's unset variable, must not lead to the player's own save.
     parser.add_option("--data-dir", options.dataDirectory, "Keep the save game and all other files here")
+        ->check(refuseEmpty)
         ->option_text("DIR");
-    parser.add_option_function<Text>("--debug-level", setLevel, "Play the level of this name in the debug scene")
+    parser
+        .add_option_function<Text>("--debug-level", setLevel,
+                                   "Play a level, such as chapters/stages/chapter001/level_02, in the debug scene")
+        ->check(refuseEmpty)
         ->option_text("NAME");
     parser.add_flag("--window-demo", options.windowDemo, "Open the developers' demo of the dialogs");
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "desktop/command_line.h"
 #include "desktop/desktop_app.h"
@@ -19,12 +20,13 @@ using namespace game;
 
 /// The assets lie beside the program in a build tree, and in the shared data folder once it is installed.
 bool findAssets() {
+    const std::string installed = runtime::programDirectory() + VOSKARIN_INSTALLED_ASSETS;
+    std::error_code ignored;
+    if (findMissingAsset() && std::filesystem::is_directory(installed, ignored)) runtime::setAssetRoot(installed);
+
     const auto missing = findMissingAsset();
-    if (!missing) return true;
-    runtime::setAssetRoot(runtime::programDirectory() + VOSKARIN_INSTALLED_ASSETS);
-    if (!findMissingAsset()) return true;
-    std::fprintf(stderr, "voskarin: the game's assets are missing: there is no %s\n", missing->c_str());
-    return false;
+    if (missing) std::fprintf(stderr, "voskarin: the game's assets are missing: there is no %s\n", missing->c_str());
+    return !missing;
 }
 
 /// Level names are known only once the configuration is loaded; an unknown one then ends the game.

@@ -31,6 +31,7 @@ TEST(Program, RefusesABadOptionInOneLine) {
     const std::vector<std::string> mistakes[] = {{"--fast"},
                                                  {"--lang", "de"},
                                                  {"--lang"},
+                                                 {"--debug-level", ""},
                                                  {"--window", "640"},
                                                  {"--window", "640x960px"},
                                                  {"--window", "0x960"},
@@ -54,7 +55,12 @@ TEST(Program, SaysWhichAssetIsMissingAndFindsThemInAnInstalledTree) {
     EXPECT_EQ(alone.wait(), 1);
     EXPECT_THAT(alone.errorOutput(), isOneLineWith(prefix.path("bin/data/")));
 
-    fs::create_directory(prefix.path("share"));
+    fs::create_directories(prefix.path("share/voskarin"));
+    ChildProcess damaged({copy});
+    EXPECT_EQ(damaged.wait(), 1);
+    EXPECT_THAT(damaged.errorOutput(), isOneLineWith("share/voskarin/"));
+
+    fs::remove(prefix.path("share/voskarin"));
     fs::create_directory_symlink(runtime::assetRoot(), prefix.path("share/voskarin"));
     ChildProcess installed({copy, "--data-dir", prefix.path("player")}, {"SDL_VIDEODRIVER=offscreen"});
     EXPECT_TRUE(support::eventually([&] { return runtime::fileExists(prefix.path("player/data.mp")); }));

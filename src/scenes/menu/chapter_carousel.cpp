@@ -13,6 +13,13 @@ namespace {
 constexpr float kNegligibleMove = 0.1f;
 constexpr float kSwitchDistance = 120;
 
+// The state of a swipe along the track, for the touch handling that a screen with a carousel would add.
+[[maybe_unused]] TrackPoint start_pos{{300, 400}, 200};
+[[maybe_unused]] float swipe_distance = 0;
+[[maybe_unused]] float delta_x = 0;
+[[maybe_unused]] bool moved = false;
+[[maybe_unused]] bool moving_pillars = false;
+
 struct Candidate {
     size_t index = 0;
     float distance = std::numeric_limits<float>::infinity();

@@ -1,5 +1,7 @@
 #include "windows/menu/level_select_wnd.h"
 
+#include <algorithm>
+
 #include "display/node_utils.h"
 #include "engine/app/platform.h"
 #include "host/settings.h"
@@ -38,12 +40,9 @@ void openStorePage() {
 std::string nextGiftText(const ConfChapter* chapter) {
     if (!chapter || chapter->srewards.empty()) return {};
     const uint32_t stars = GameHelpers::getStars4Chapter(*chapter);
-    for (const StarsReward& gift : chapter->srewards) {
-        if (gift.stars > stars) {
-            return fmt("%d %s", static_cast<int>(gift.stars - stars), _("звезд до следующего подарка"));
-        }
-    }
-    return _("Все коробочки открыты");
+    if (stars >= chapter->srewards.back().stars) return _("Все коробочки открыты");
+    const auto next = std::ranges::find_if(chapter->srewards, [stars](const auto& gift) { return gift.stars > stars; });
+    return fmt("%d %s", static_cast<int>(next->stars - stars), _("звезд до следующего подарка"));
 }
 
 }  // namespace

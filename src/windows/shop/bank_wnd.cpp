@@ -18,6 +18,8 @@ using engine::Node;
 namespace {
 
 constexpr float kRowGap = 20;
+/// From the top of the scroll area to the first row.
+constexpr float kTopMargin = 20;
 constexpr uint32_t kVideoGold = 100;
 
 const ConfBilling& catalogue() {
@@ -34,7 +36,7 @@ ListView* makeList(const Node& area, const Node& sampleRow) {
     const engine::Rect rowBox = NodeUtils::getBoundingBoxWithChilds(&sampleRow);
     auto* list = engine::make<ListView>();
     list->setContentSize({areaBox.maxX() - rowBox.minX(), areaBox.size.height});
-    list->setPosition(area.getPosition() - engine::Vec2{0, kRowGap});
+    list->setPosition(area.getPosition() - engine::Vec2{0, kTopMargin});
     list->setAnchorPoint({0, 1});
     list->setItemsMargin(kRowGap);
     list->setClippingEnabled(false);

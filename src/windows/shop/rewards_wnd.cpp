@@ -20,6 +20,7 @@ constexpr float kRows = 2;
 
 /// In the order of the chapters.
 std::vector<const ProtoStock*> allTrophies() {
+    // getChapters would pass a missing list off as an empty one.
     ConfigManager::getInstance().require<ConfChapters>("@config/chapters");
     std::vector<const ProtoStock*> trophies;
     for (const ConfChapter* chapter : GameHelpers::getChapters()) {

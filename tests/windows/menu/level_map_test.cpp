@@ -197,6 +197,8 @@ TEST_F(LevelMap, TheGiftBoxCountsDownToTheLastThreshold) {
     EXPECT_EQ(giftText(), "All boxes are open");
     win(level(4), 1);
     EXPECT_EQ(giftText(), "All boxes are open");
+    first->srewards.front().stars = 50;
+    EXPECT_EQ(giftText(), "All boxes are open") << "the last threshold decides, whatever comes before it";
 }
 
 TEST_F(LevelMap, TheStoreButtonOpensThePlatformsStore) {
