@@ -59,7 +59,6 @@ void describeOptions(CLI::App& parser, Options& options) {
                                    "Play a level, such as chapters/stages/chapter001/level_02, in the debug scene")
         ->check(refuseEmpty)
         ->option_text("NAME");
-    parser.add_flag("--window-demo", options.windowDemo, "Open the developers' demo of the dialogs");
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ struct Options {
     std::optional<engine::PixelSize> windowSize;
     std::string dataDirectory;  ///< Empty for the user's own folders.
     std::string debugLevel;     ///< A configuration name with its "@"; empty for the ordinary game.
-    bool windowDemo = false;
 };
 
 struct CommandLine {

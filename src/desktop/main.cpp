@@ -10,7 +10,6 @@
 #include "records/economy/levels.h"
 #include "resources/config_manager.h"
 #include "runtime/files.h"
-#include "scenes/demo/test_harness.h"
 #include "scenes/essential_assets.h"
 #include "scenes/level/test_scene.h"
 
@@ -42,7 +41,6 @@ int play(const Options& options) {
     int exitStatus = EXIT_SUCCESS;
     LoadScene::SceneMaker firstScene;
     if (!options.debugLevel.empty()) firstScene = [&] { return makeDebugScene(options.debugLevel, exitStatus); };
-    if (options.windowDemo) firstScene = [] { return TestHarness::create(); };
     if (options.language) engine::setDeviceLanguage(*options.language);
 
     const Folders folders = options.dataDirectory.empty() ? Folders::ofUser() : Folders::under(options.dataDirectory);
