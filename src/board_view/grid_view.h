@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     void setVisible(bool visible);
     /// Null, and nothing is added, for an object without a kind.
     ObjectView* addNewObjectView(const ObjectRef& object);
+    /// Switched off, and added to `parent` if there is one. Null if the file is missing.
+    static EffectsEmitter* initEmitter(const std::string& file, engine::Node* parent);
     std::vector<StockAmount> getLoot() const { return _loot; }
     void addLoot(const std::vector<StockAmount>& loot);
 
@@ -75,12 +78,19 @@ public:
     // Events
 
     void onEvent(const EventData& event);
-    /// Whether an object of the tree is still appearing or changing; the rest of the tree waits for that.
-    bool isLock() const;
+    /// The view's own lock counts the tree's objects that are still appearing or changing; the rest of the tree waits.
+    void lock() { ++*_viewLock; }
+    void unlock() { --*_viewLock; }
+    bool isLock() const { return *_viewLock != 0; }
     void updateBonus(uint32_t id);
 
     // Moving objects
 
+    /// To the centre of a cell.
+    engine::Action createMoveTo(float seconds, int x, int y) const;
+    static engine::Action createDelayTime(float seconds);
+    static engine::Action createRotateBy(float seconds, float degrees);
+    static engine::Action createScaleTo(float seconds, float scale);
     void swap(CellPoint from, CellPoint to);
     void jump(CellPoint from, CellPoint to);
     void parseAndRunFall(const std::vector<EventData::FallIteration>& iterations);
@@ -146,9 +156,6 @@ private:
         bool busy = false;
         EffectsEmitter* emitter = nullptr;
     };
-
-    /// In the effects layer these stand above the flying chips, where they can be seen and are drawn in one batch each.
-    enum EffectDepth { kBoltDepth = 1, kScoreDepth };
 
     static constexpr size_t kLightningEmitterCount = 10;
 
@@ -252,8 +259,9 @@ private:
 
     EventTree _tree;
     DispatcherLock _treeLock;
-    std::vector<uint32_t> _frontier;        ///< The nodes of the tree that play next.
-    std::vector<DispatcherLock> _viewLock;  ///< Those of the tree's transformations.
+    std::vector<uint32_t> _frontier;  ///< The nodes of the tree that play next.
+    /// Shared with the callbacks that hold it, which may outlive the view.
+    std::shared_ptr<int> _viewLock = std::make_shared<int>(0);
     engine::WeakPtr<ObjectView> _hiddenPart;
     Cells _chipDieCells;  ///< No further chip flies off these in this turn.
 

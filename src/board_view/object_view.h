@@ -101,7 +101,6 @@ public:
     void die(float wait, Callback first, Callback second = nullptr);
 
 private:
-    void addBonusBadge();
     /// The order among the views of one layer.
     enum Depth { kHit = -10, kMoved = 0, kResting = 1, kRaised = 10, kDragged = 100 };
 
@@ -112,6 +111,7 @@ private:
     void showPicture(EntityNode* picture, PlayMode mode);
     void showHitPoints();
     void addPowerOverlay(const ConfPower& power, const ResourceRef& ref, engine::Vec2 offset, int depth, float scale);
+    void addBonusBadge();
 
     /// Interrupts the running animation and starts this one, which must call finishAction() at some point.
     void startAction(std::string_view name, engine::Action action, Callback done);

@@ -73,13 +73,13 @@ TEST(Mutators, OneThatGivesWayToItsTargetIsSweptUpWithoutScore) {
 
 TEST(Mutators, OneThatWasRemovedIsNotRevivedByTheNext) {
     // Kinds mutate in the order of their ids: the first gives way to a chain, the second wants the layer it left.
-    ConfObject* first = &editConfig("@chip/spore");
-    ConfObject* second = &editConfig("@chip/slime");
+    ConfObject* first = &editBoardConfig("@chip/spore");
+    ConfObject* second = &editBoardConfig("@chip/slime");
     if (second->id < first->id) {
         std::swap(first, second);
     }
     first->physical = 1;
-    first->layer = editConfig("@chip/box").layer;
+    first->layer = editBoardConfig("@chip/box").layer;
     first->mutate.resize(1);
     first->mutate[0].object = configId("@chip/chain");
     second->mutate.resize(1);
@@ -105,7 +105,7 @@ TEST(Emitters, OnlyOneEmitsInATurn) {
 }
 
 TEST(Emitters, RestAfterAHitOnWhatTheyEmitEvenIfItWasRefused) {
-    editConfig("@chip/slime").reactions = {EnumReactionType::IgnoresPlainHits};
+    editBoardConfig("@chip/slime").reactions = {EnumReactionType::IgnoresPlainHits};
     Board board(row("vGXsRBR").with('v', {"@chip/vent"}).with('s', {"@chip/slime", "@chip/red"}));
     board.swap({13, 0}, {12, 0});
     EXPECT_THAT(board.kindsAt({10, 0}), ElementsAre("@chip/slime"));
@@ -114,8 +114,8 @@ TEST(Emitters, RestAfterAHitOnWhatTheyEmitEvenIfItWasRefused) {
 
 TEST(Behaviours, MissingKindsAreLoggedAndSkipped) {
     TextStage stage = row("evGi").with('e', {"@chip/egg"}).with('v', {"@chip/vent"}).with('i', {"@chip/ice2"});
-    editConfig("@chip/egg").mutate[0].object = configId("@chip/none");
-    editConfig("@chip/vent").emit_object[0].object = configId("@config/rule");
+    editBoardConfig("@chip/egg").mutate[0].object = configId("@chip/none");
+    editBoardConfig("@chip/vent").emit_object[0].object = configId("@config/rule");
     addConfig<ConfPower>("@chip/ice1");
     Board board(stage);
     LogCapture log;
@@ -126,7 +126,7 @@ TEST(Behaviours, MissingKindsAreLoggedAndSkipped) {
 
 TEST(Behaviours, AKindThatMakesNoObjectIsLoggedAndSkipped) {
     TextStage stage = row("vG").with('v', {"@chip/vent"});
-    editConfig("@chip/vent").emit_object[0].object = addConfig<ConfEmpty>("@chip/empty").id;
+    editBoardConfig("@chip/vent").emit_object[0].object = addConfig<ConfEmpty>("@chip/empty").id;
     Board board(stage);
     LogCapture log;
     passTurn(board);

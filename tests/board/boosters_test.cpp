@@ -25,7 +25,7 @@ TEST(Boosters, MarkTheCellsTheyCanBeUsedOn) {
         return text;
     };
     for (const auto& [name, expected] : cases) {
-        board->prepareToUseBooster(editConfig<ProtoBooster>(name));
+        board->prepareToUseBooster(editBoardConfig<ProtoBooster>(name));
         EXPECT_EQ(marks(), expected) << name;
         board->resetBooster();
         EXPECT_EQ(marks(), "------");

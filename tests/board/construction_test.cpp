@@ -90,7 +90,7 @@ TEST(Construction, GoalsCountTheBoardFirstAndTheLaterGoalOwnsAKind) {
     TextStage stage({"RGRB"});
     stage.goal("@chip/green", 5).end_condition.destroy_all.emplace_back().objects = ids({"@chip/red", "@chip/green"});
     stage.end_condition.destroy_objects[0].icon = ResourceRef::to("hud", "Goal");
-    editConfig("@chip/red").view = ResourceRef::to("chips", "Red");
+    editBoardConfig("@chip/red").view = ResourceRef::to("chips", "Red");
     Board board(stage, kAsDrawn);
     EXPECT_THAT(board->getGoalCounters(), ElementsAre(3, 5));
     EXPECT_THAT(board->getGoalIcons(), ElementsAre(ResourceRef::to("chips", "Red"), ResourceRef::to("hud", "Goal")));

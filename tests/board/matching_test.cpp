@@ -109,7 +109,7 @@ TEST(Matching, AVirusArmsTheWholeLineAndLeavesNoHead) {
 }
 
 TEST(Matching, ALineOfImmortalChipsDoesNothing) {
-    editConfig("@chip/red").is_mortal = 0;
+    editBoardConfig("@chip/red").is_mortal = 0;
     EXPECT_TRUE(Board({"RRR"}, kAsDrawn)->applyCombinations().empty());
 }
 
@@ -128,12 +128,12 @@ TEST(SpecialSwaps, RolesFollowTheMatchersUnlessTheEntryIsSymmetric) {
     EXPECT_EQ(GridData::findSpecialSwap(chip, multicolor).active, multicolor);
     EXPECT_TRUE(GridData::findSpecialSwap(multicolor, &board.at({2, 0})).empty());
 
-    editConfig<ConfSpecialSwaps>("@config/special_swaps").special_swap[3].symmetry = 1;
+    editBoardConfig<ConfSpecialSwaps>("@config/special_swaps").special_swap[3].symmetry = 1;
     EXPECT_EQ(GridData::findSpecialSwap(chip, multicolor).active, chip);
 }
 
 TEST(SpecialSwaps, AnObjectThatIsNotHitStillFiresAndTheSwapCounts) {
-    ConfSpecialSwap& lines = editConfig<ConfSpecialSwaps>("@config/special_swaps").special_swap.back();
+    ConfSpecialSwap& lines = editBoardConfig<ConfSpecialSwaps>("@config/special_swaps").special_swap.back();
     lines.kill_active = lines.kill_passive = 0;
     Board board(TextStage({"GhhB"}).with('h', {"@chip/red", "@power/h-line"}));
     board.swap({1, 0}, {2, 0});

@@ -5,7 +5,7 @@ namespace game {
 namespace {
 
 TEST(Objects, ScoreIsMultipliedByBonusAndDoppelgangersUnlessAPowerDropsIt) {
-    ObjectData chip(editConfig("@chip/red"), 0, 0);
+    ObjectData chip(editBoardConfig("@chip/red"), 0, 0);
     chip.setScoreAdd(5);
     chip.upDoppelganger();
     for (int i = 0; i < 9; ++i) {
@@ -20,7 +20,7 @@ TEST(Objects, ScoreIsMultipliedByBonusAndDoppelgangersUnlessAPowerDropsIt) {
 }
 
 TEST(Objects, AMatcherWithoutPowersAdmitsOnlyInbornOnes) {
-    ObjectData object(editConfig("@chip/multicolor"), 0, 0);
+    ObjectData object(editBoardConfig("@chip/multicolor"), 0, 0);
     ObjectWithPower plain;
     EXPECT_FALSE(object == plain);
     plain.object = ids({"@chip/multicolor"});
@@ -35,7 +35,7 @@ TEST(Objects, AMatcherWithoutPowersAdmitsOnlyInbornOnes) {
 }
 
 TEST(Objects, AnIdThatNamesNoPowerIsLoggedAndSkipped) {
-    ObjectData chip(editConfig("@chip/red"), 0, 0);
+    ObjectData chip(editBoardConfig("@chip/red"), 0, 0);
     LogCapture log;
     chip.addPowers(ids({"@power/none", "@chip/red", "@power/bomb"}), false);
     EXPECT_THAT(chip.getPowers(), SizeIs(1));
@@ -71,14 +71,14 @@ TEST(Cells, FollowTheChangesOfTheirObjects) {
     EXPECT_EQ(cell.getCombinationObject(), nullptr);
     EXPECT_FALSE(cell.haveLikeThis(board.at({1, 0})));
 
-    board.at({0, 0}).initConfig(editConfig("@chip/chain"), true);
+    board.at({0, 0}).initConfig(editBoardConfig("@chip/chain"), true);
     EXPECT_EQ(cell.getCombinationObject(), cell.getFirstObject());
     EXPECT_TRUE(cell.haveLikeThis(board.at({1, 0})));
     EXPECT_FALSE(cell.isMovable());
 
     cell.eraseObjectById(configId("@chip/chain"));
     EXPECT_TRUE(cell.isMovable());
-    cell.getFirstObject()->initConfig(editConfig("@chip/seed"), true);
+    cell.getFirstObject()->initConfig(editBoardConfig("@chip/seed"), true);
     EXPECT_NE(cell.getCombinationObject(false), nullptr);
     EXPECT_EQ(cell.getCombinationObject(true), nullptr);
 }

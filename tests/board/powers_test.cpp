@@ -70,7 +70,7 @@ TEST_F(Powers, ALineEndsAtItsLengthOrTheEdge) {
 }
 
 TEST_F(Powers, LinesAdvanceTogetherAndChainsNest) {
-    power.line = editConfig<ConfPower>("@power/h-line").line;
+    power.line = editBoardConfig<ConfPower>("@power/h-line").line;
     EXPECT_THAT(fire({"GGGGG", "GGpvG"}), ElementsAre("GGG*G", "*****"));
     EXPECT_EQ(timeline(), "20@0 10@2 30@2 31@4 00@3 40@3 ");
     EXPECT_THAT(tree.nodes[3].children, ElementsAre(4));
@@ -121,7 +121,7 @@ TEST(Hits, OnlyAPlainHitIsIgnored) {
     Board board(TextStage({"aaaa"}).with('a', {"@chip/boulder"}), kAsDrawn);
     EventTree tree;
     board->kill(board.at({0, 0}), tree);
-    board->kill(board.at({1, 0}), tree, &editConfig<ConfPower>("@power/bomb"));
+    board->kill(board.at({1, 0}), tree, &editBoardConfig<ConfPower>("@power/bomb"));
     board->kill(board.at({2, 0}), tree, nullptr, Hit::ByBooster);
     board->kill(board.at({3, 0}), tree, nullptr, Hit::Forced);
     EXPECT_THAT(board.deaths(), ElementsAre("o***"));
@@ -161,7 +161,7 @@ TEST(Transformations, ADeadObjectLeavesItsSuccessorUnlessThatKindIsMissing) {
     const TextStage stage = TextStage({"nRRR"}).with('n', {"@chip/nest"});
     EXPECT_THAT(Board(stage).picture(), ElementsAre("B..."));
 
-    editConfig("@chip/nest").die_transform[0].spawn = configId("@chip/none");
+    editBoardConfig("@chip/nest").die_transform[0].spawn = configId("@chip/none");
     LogCapture log;
     EXPECT_THAT(Board(stage).picture(), ElementsAre("...."));
     EXPECT_THAT(log.errors(), SizeIs(1));
@@ -196,8 +196,8 @@ TEST(TransformCells, DestroyWhatTheyCatchOrChangeItsPowers) {
 }
 
 TEST(TransformCells, MissingPowersAndKindsChangeNothing) {
-    editConfig("@chip/oil").transform[0].add_powers = ids({"@power/none"});
-    editConfig("@chip/snow").transform[0].catch_in = ids({"@chip/none"});
+    editBoardConfig("@chip/oil").transform[0].add_powers = ids({"@power/none"});
+    editBoardConfig("@chip/snow").transform[0].catch_in = ids({"@chip/none"});
     LogCapture log;
     Board board(TextStage({"os"}).with('o', {"@chip/oil", "@chip/red"}).with('s', {"@chip/snow", "@chip/red"}));
     EXPECT_THAT(board.events(EventKind::EventTree), IsEmpty());

@@ -74,7 +74,7 @@ TEST(Traversal, LikeChipsAreChainedByNearness) {
     Board board({"R....", ".....", "G.G..", "R.R.R"}, kAsDrawn);
     EXPECT_EQ(walk<ChipsSortByDistanceIterator>(board, board.at({0, 0})), "00 20 40 03");
     EXPECT_EQ(walk<ChipsSortByDistanceIterator>(board, board.at({2, 1}), 1, 1), "01 21");
-    EXPECT_EQ(walk<ChipsSortByDistanceIterator>(board, ObjectData(editConfig("@chip/blue"), 0, 0)), "");
+    EXPECT_EQ(walk<ChipsSortByDistanceIterator>(board, ObjectData(editBoardConfig("@chip/blue"), 0, 0)), "");
 }
 
 }  // namespace

@@ -83,6 +83,20 @@ TEST_F(GridViewTest, WhatFollowsAPauseWaitsForTheChangesBeforeIt) {
     EXPECT_NEAR(secondsHeld(board), 4 * boardRules().transform_duration, 3 * kTick);
 }
 
+TEST_F(GridViewTest, AChangeWhoseCallbackIsDroppedDoesNotHoldTheTreeUp) {
+    ShownBoard board(stage, plainStage());
+    EventTree tree;
+    tree.pushEvent(Type::TransformSpawn, board.at({0, 0}).getObject());
+    tree.pushEvent(Type::Pause);
+    tree.pushEvent(Type::TransformSpawn, board.at({1, 0}).getObject());
+    board.dispatcher().push(EventData::createEventTree(tree));
+    ASSERT_TRUE(board.view().isLock());
+
+    board.at({0, 0}).stopAndRest();
+    board.at({0, 0}).endAction();
+    EXPECT_NEAR(secondsHeld(board), 2 * boardRules().transform_duration, 3 * kTick);
+}
+
 TEST_F(GridViewTest, AShakeThatIsCutShortUnlocksAndPutsTheViewBack) {
     ShownBoard board(stage, plainStage());
     const DispatcherLock another = board.dispatcher().hold();
@@ -99,7 +113,7 @@ TEST_F(GridViewTest, AShakeThatIsCutShortUnlocksAndPutsTheViewBack) {
 }
 
 TEST_F(GridViewTest, HalvesThatBothSurviveTheirSwapAreBothShown) {
-    support::editConfig<ConfSpecialSwaps>("@config/special_swap").special_swap.clear();
+    support::editBoardConfig<ConfSpecialSwaps>("@config/special_swap").special_swap.clear();
     for (const bool forced : {false, true}) {
         ShownBoard board(stage, packedStage({"BY()Y", "YPBYP", "GBRGB", "RRGYP"}));
         if (forced) board.arm("@boosters/booster_glove");
@@ -156,9 +170,9 @@ TEST_F(GridViewTest, EveryEffectClearsItselfAway) {
 
 TEST_F(GridViewTest, BurstsInOneFrameDoNotAgeEachOther) {
     ShownBoard board(stage, packedStage({"BYPBY", "YPBYP", "GBRGB", "RRGYP", "wwwww", "wwwww"}));
-    const ConfObject* weed = &support::editConfig("@chip/weed1");
+    const ConfObject* weed = &support::editBoardConfig("@chip/weed1");
     const EffectsEmitter* leaves = board.view().getEmmiter(weed);
-    EXPECT_FALSE(board.view().getEmmiter(&support::editConfig("@chip/red")));
+    EXPECT_FALSE(board.view().getEmmiter(&support::editBoardConfig("@chip/red")));
     size_t perBurst = 0;
     for (int i = 0; i < 10; ++i) {
         ObjectView& view = *board.view().getTutorialObjectView(i % 5, i / 5);
@@ -227,7 +241,7 @@ TEST_F(GridViewTest, AtMostThreeChipsGlintAndOnlyForOneRound) {
 
 TEST_F(GridViewTest, MissingArtIsSkippedAndHoldsNothingUp) {
     expectsErrors = true;
-    ConfObject& red = support::editConfig("@chip/red");
+    ConfObject& red = support::editBoardConfig("@chip/red");
     red.view = red.select = red.destroy_view = ResourceRef::to("chips", "missing");
     red.glow_material = "missing";
     ShownBoard board(stage, packedStage({"BYPBY", "YPBYP", "GB-GB", "RRGYP"}));

@@ -9,7 +9,7 @@ namespace {
 
 class ObjectViewTest : public BoardViewTest {
 protected:
-    ObjectRef objectOf(const char* kind) { return std::make_shared<ObjectData>(support::editConfig(kind), 1, 2); }
+    ObjectRef objectOf(const char* kind) { return std::make_shared<ObjectData>(support::editBoardConfig(kind), 1, 2); }
 
     engine::RefPtr<ObjectView> show(const ObjectRef& object) {
         auto* view = stage.add(engine::make<ObjectView>(object));
@@ -79,8 +79,8 @@ TEST_F(ObjectViewTest, ADeathCallsBackAtItsMomentsAndTheViewLeaves) {
                           {"no speed", labelled, 0, "", "", "12"}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        support::editConfig("@chip/red").destroy_view = test.clip;
-        support::editConfig("@chip/red").die_time_compression = test.speed;
+        support::editBoardConfig("@chip/red").destroy_view = test.clip;
+        support::editBoardConfig("@chip/red").die_time_compression = test.speed;
         const ObjectRef object = objectOf("@chip/red");
         const auto view = show(object);
         object->markKilled();
@@ -98,7 +98,7 @@ TEST_F(ObjectViewTest, ADeathCallsBackAtItsMomentsAndTheViewLeaves) {
 }
 
 TEST_F(ObjectViewTest, AClipThatEndsBeforeItsLabelStillCallsBack) {
-    support::editConfig("@chip/red").destroy_view = ResourceRef::to("effects", "Collect");
+    support::editBoardConfig("@chip/red").destroy_view = ResourceRef::to("effects", "Collect");
     const ObjectRef object = objectOf("@chip/red");
     const auto view = show(object);
     object->markKilled();
@@ -140,7 +140,7 @@ TEST_F(ObjectViewTest, AThickWeedTurnsPaleAtItsLastHitPoint) {
 }
 
 TEST_F(ObjectViewTest, AnAppearClipGivesWayToThePicture) {
-    ConfObject& red = support::editConfig("@chip/red");
+    ConfObject& red = support::editBoardConfig("@chip/red");
     red.appear_view = ResourceRef::to("hud/effects", "ParticleExplode");
     red.animation = 1;
     const auto view = show(objectOf("@chip/red"));

@@ -29,9 +29,9 @@ void GridView::objectDie(ObjectView& view, const EventTree::EventNode& node, con
 
     std::vector<EventTree::EventNode> children;
     for (const uint32_t child : node.children) children.push_back(tree.nodes[child]);
-    view.die(node.pause, [this, &view, consequences = std::move(children), unlock = lockUntilCalled()] {
+    view.die(node.pause, [this, &view, consequences = std::move(children), release = lockUntilCalled()] {
         playDeathEffects(view, consequences);
-        unlock();
+        release();
     });
 }
 

@@ -1,5 +1,4 @@
 // What each event of the board sets off, and the walk through the tree of a resolve step.
-#include <algorithm>
 #include <utility>
 
 #include "board/grid_data.h"
@@ -106,14 +105,9 @@ void GridView::setTree(const EventTree& tree) {
     _frontier = {0};
 }
 
-bool GridView::isLock() const {
-    return std::any_of(_viewLock.begin(), _viewLock.end(), [](const DispatcherLock& lock) { return lock.isHeld(); });
-}
-
 /// Plays the tree breadth first, as far as its next Pause node.
 void GridView::tickTree() {
     if (_tree.empty()) return;
-    std::erase_if(_viewLock, [](const DispatcherLock& lock) { return !lock.isHeld(); });
 
     std::set<const ObjectView*> shaken;
     bool paused = false;
@@ -157,8 +151,10 @@ void GridView::playDeadNode(const EventTree::EventNode& node, std::set<const Obj
 void GridView::playTransformNode(const EventTree::EventNode& node) {
     ObjectView* view = ensureViewOf(node.object);
     if (!view) return;
-    const DispatcherLock lock = _viewLock.emplace_back(_dispatcher->hold());
-    view->transformSpawn(node.pause, [lock] { lock.release(); });
+    lock();
+    // The view's lock ends with the callback, whether that has run or is dropped.
+    const std::shared_ptr<void> viewLock(nullptr, [count = _viewLock](void*) { --*count; });
+    view->transformSpawn(node.pause, [viewLock, release = lockUntilCalled()] { release(); });
 }
 
 }  // namespace game

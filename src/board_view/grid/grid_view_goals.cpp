@@ -75,6 +75,7 @@ void GridView::updateGoals() {
 }
 
 void GridView::taskCompletePopup(size_t goal) {
+    if (goal >= _goalDone.size()) return;
     playSfx("sound/sfx/goaldone.ogg");
     _goalDone[goal] = true;
 }

@@ -38,6 +38,22 @@ Action landing(float fallSeconds, float cellHeight) {
 
 }  // namespace
 
+Action GridView::createMoveTo(float seconds, int x, int y) const {
+    return moveTo(seconds, centerOf({x, y}));
+}
+
+Action GridView::createDelayTime(float seconds) {
+    return delay(seconds);
+}
+
+Action GridView::createRotateBy(float seconds, float degrees) {
+    return rotateBy(seconds, degrees);
+}
+
+Action GridView::createScaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale);
+}
+
 // Swaps. The model has made the exchange already, so each view is found at the cell that it is to reach.
 
 void GridView::swap(CellPoint from, CellPoint to) {
@@ -53,8 +69,9 @@ void GridView::swap(CellPoint from, CellPoint to) {
 
 void GridView::jump(CellPoint from, CellPoint to) {
     for (const CellPoint cell : {from, to}) {
-        if (ObjectView* view = getObjectView(cell.x, cell.y))
+        if (ObjectView* view = getObjectView(cell.x, cell.y)) {
             view->moveToNewPosition(centerOf(cell), lockUntilCalled());
+        }
     }
 }
 
@@ -66,18 +83,18 @@ void GridView::joinParts(ObjectView& a, ObjectView& b) {
     const bool aGoesRight = other.x > meeting.x ? side != EnumPartSide::Right : side == EnumPartSide::Left;
     const Vec2 aside{aGoesRight ? 0.25f : -0.25f, 0};
 
-    const auto hideA = [this, &a, other, unlock = lockUntilCalled()] {
+    const auto hideA = [this, &a, other, release = lockUntilCalled()] {
         a.placeAt(other);
         // After a swap that was taken back nothing follows that would show it again.
         if (_data->getState() != GridData::State::Idle) {
             a.setVisible(false);
             _hiddenPart = &a;
         }
-        unlock();
+        release();
     };
-    const auto placeB = [&b, meeting, unlock = lockUntilCalled()] {
+    const auto placeB = [&b, meeting, release = lockUntilCalled()] {
         b.placeAt(meeting);
-        unlock();
+        release();
     };
     a.moveToNewPosition(meeting + aside * sizeOf(&a).width, hideA, kJoinSeconds);
     b.moveToNewPosition(meeting - aside * sizeOf(&b).width, placeB, kJoinSeconds);
@@ -103,7 +120,7 @@ public:
 
     void add(const EventData::FallIteration& iteration) {
         for (const auto& event : iteration.teleported) addMove(event, teleport(event));
-        for (const auto& event : iteration.fallen) addMove(event, moveTo(_seconds, endOf(event)));
+        for (const auto& event : iteration.fallen) addMove(event, fall(event));
         for (const auto& event : iteration.spawned) addSpawn(event);
         ++_iteration;
     }
@@ -112,8 +129,10 @@ public:
     std::map<uint32_t, Route>& routes() { return _routes; }
 
 private:
-    Vec2 endOf(const EventData::ObjectEvent& event) const { return _view.centerOf({event.x, event.y}); }
-    Action waitSince(size_t iteration) const { return delay(static_cast<float>(_iteration - iteration) * _seconds); }
+    Action fall(const EventData::ObjectEvent& event) const { return _view.createMoveTo(_seconds, event.x, event.y); }
+    Action waitSince(size_t iteration) const {
+        return createDelayTime(static_cast<float>(_iteration - iteration) * _seconds);
+    }
 
     Route& routeOf(const ObjectRef& object) {
         return _routes.try_emplace(object->getId(), Route{object}).first->second;
@@ -130,16 +149,16 @@ private:
     void addSpawn(const EventData::ObjectEvent& event) {
         Route& route = routeOf(event.object);
         route.steps.push_back(sequence(waitSince(route.lastIteration), place(_view.centerOf({event.x, event.y + 1})),
-                                       scaleTo(0, 1), fadeOut(0),
-                                       spawn(fadeIn(_seconds), moveTo(_seconds, endOf(event)))));
+                                       scaleTo(0, 1), fadeOut(0), spawn(fadeIn(_seconds), fall(event))));
         route.lastIteration = _iteration;
     }
 
     Action teleport(const EventData::ObjectEvent& event) const {
         const float half = _seconds / 2;
-        return sequence(_view.createTeleportAnimation(event),
-                        spawn(ease(easing::backIn, scaleTo(half, 0)), rotateBy(half, kFullTurn)), place(endOf(event)),
-                        spawn(ease(easing::backOut, scaleTo(half, 1)), rotateBy(half, kFullTurn)));
+        const Action turn = createRotateBy(half, kFullTurn);
+        return sequence(_view.createTeleportAnimation(event), spawn(ease(easing::backIn, createScaleTo(half, 0)), turn),
+                        place(_view.centerOf({event.x, event.y})),
+                        spawn(ease(easing::backOut, createScaleTo(half, 1)), turn));
     }
 
     GridView& _view;
@@ -163,8 +182,8 @@ void GridView::runFall(const ObjectRef& object, std::vector<Action> steps) {
         view->setLocalZOrder(0);
     }
     steps.push_back(landing(boardRules().fall_duration, _cellSize.height));
-    steps.push_back(call([view, unlock = lockUntilCalled()] {
-        unlock();
+    steps.push_back(call([view, release = lockUntilCalled()] {
+        release();
         view->updatePosition();
         view->updateBonus();
     }));

@@ -65,7 +65,7 @@ void GridView::scorePopup(const ObjectView& view) {
     if (!popup) return;
 
     popup->setPosition(view.getPosition() + Vec2{0, _cellSize.height / 4});
-    _effectsLayer->addChild(popup, kScoreDepth);
+    _effectsLayer->addChild(popup);
     popup->runAction(sequence(spawn(moveBy(kScoreSeconds, {0, _cellSize.height / 2}),
                                     sequence(delay(kScoreSeconds / 2), fadeOut(kScoreSeconds / 2))),
                               removeSelf()));

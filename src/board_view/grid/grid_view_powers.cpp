@@ -150,7 +150,7 @@ MovieClipNode* GridView::addBolt(const char* symbol, const std::string& material
         bolt->setVisible(true);
     };
     bolt->runAction(sequence(delay(wait), call(show), call(lockUntilCalled())));
-    _effectsLayer->addChild(bolt, kBoltDepth);
+    _effectsLayer->addChild(bolt);
     return bolt;
 }
 

@@ -112,8 +112,12 @@ void GridView::alignView() {
     _boardSize.width *= 1 - narrowing;
 }
 
+EffectsEmitter* GridView::initEmitter(const std::string& file, Node* parent) {
+    return NodeUtils::init_emitter(file, parent);
+}
+
 void GridView::addEmitters() {
-    const auto add = [this](const char* path) { return NodeUtils::init_emitter(path, _effectsLayer); };
+    const auto add = [this](const char* file) { return initEmitter(file, _effectsLayer); };
     _phoenixEmitter = add("emitters/phoenix.plist");
     _iceEmitter = add("emitters/ice_shard.plist");
     _sandEmitter = add("emitters/sand_shard.plist");
@@ -141,7 +145,7 @@ void GridView::addLoot(const std::vector<StockAmount>& loot) {
 }
 
 GridView::Callback GridView::lockUntilCalled() {
-    return [lock = _dispatcher->hold()] { lock.release(); };
+    return [held = _dispatcher->hold()] { held.release(); };
 }
 
 // Lookups

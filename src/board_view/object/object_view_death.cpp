@@ -15,6 +15,7 @@ using namespace engine::actions;
 namespace {
 
 constexpr const char* kHitLabel = "die";
+constexpr std::string_view kDestroyClipAction = "operator()";
 
 void run(const ObjectView::Callback& callback) {
     if (callback) callback();
@@ -83,6 +84,7 @@ void ObjectView::playDestroyClip(MovieClipNode& clip, const Callback& first, con
     // A clip that stood still would hold the board for ever.
     if (conf.die_time_compression > 0) clip.setTimeCompression(conf.die_time_compression);
     putPictureInto(clip);
+    _actionName = kDestroyClipAction;
 
     const auto hit = [this](MovieClipNode*) {
         finishAction();
@@ -91,7 +93,7 @@ void ObjectView::playDestroyClip(MovieClipNode& clip, const Callback& first, con
     if (clip.haveLabel(kHitLabel)) {
         clip.setOnLabelCallback(kHitLabel, hit);
     } else {
-        markRunning("die", second);
+        markRunning(kDestroyClipAction, second);
         run(first);
         _object.reset();
     }

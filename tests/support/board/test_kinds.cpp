@@ -51,7 +51,7 @@ void addPowers() {
         transform.self_destroy = 1;
     }
     for (const char* name : {"@power/h-line", "@power/v-line", "@power/bomb"}) {
-        editConfig<ConfPower>(name).shoot_after_win = 1;
+        editBoardConfig<ConfPower>(name).shoot_after_win = 1;
     }
 }
 

@@ -35,13 +35,13 @@ void loadBoardConfig();
 
 /// A record of that configuration, for a test to change before it builds its board.
 template <class T = game::ConfObject>
-T& editConfig(game::ConfigKey key) {
+T& editBoardConfig(game::ConfigKey key) {
     loadBoardConfig();
     return const_cast<T&>(game::ConfigManager::getInstance().require<T>(key));
 }
 
 inline game::ConfRule& editRules() {
-    return editConfig<game::ConfRule>("@config/rule");
+    return editBoardConfig<game::ConfRule>("@config/rule");
 }
 
 std::vector<uint32_t> ids(std::initializer_list<std::string_view> names);

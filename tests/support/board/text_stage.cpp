@@ -14,7 +14,7 @@ constexpr std::pair<char, const char*> kSymbols[] = {
 
 /// The id of a composition of the kind and the power.
 uint32_t compose(uint32_t kindId, const std::string& power) {
-    const ConfObject& kind = editConfig(kindId);
+    const ConfObject& kind = editBoardConfig(kindId);
     const std::string name = kind.strid + power;
     if (!ConfigManager::getInstance().find<ConfComposition>(name)) {
         auto& composition = addConfig<ConfComposition>(name);
