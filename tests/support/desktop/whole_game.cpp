@@ -12,7 +12,6 @@
 #include "scenes/menu/main_menu_scene.h"
 #include "support/engine/offscreen.h"
 #include "support/kavrel/random_seed.h"
-#include "windows/shop/daily_gift_wnd.h"
 #include "windows/shop/upper_bar_wnd.h"
 
 namespace support {
@@ -25,6 +24,8 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr uint32_t kSeed = 1;
+/// The first that a window shows is meant. The last is a gift box, which has to be opened before it can be taken.
+constexpr const char* kWaysOut[] = {"close_btn", "btn_get", "btn_continue", "s1"};
 
 /// Calls `visit` for all beneath the node, in drawing order.
 void forEachDescendant(const Node& node, const std::function<void(Node&)>& visit) {
@@ -93,8 +94,7 @@ void WholeGame::launchToMap(Scripts scripts) {
     launchToMenu(std::move(scripts));
     while (openWindows().size() > 1) {
         const size_t before = openWindows().size();
-        tap(openWindows().back() == DailyGiftWnd::kLinkid ? "btn_get" : "close_btn");
-        run(3);
+        dismissWindow();
         require(openWindows().size() < before, openWindows().back() + " does not leave the map");
     }
 }
@@ -151,15 +151,40 @@ Node* WholeGame::runningLayer() const {
     return running->getChildren().front();
 }
 
-std::vector<std::string> WholeGame::openWindows() const {
-    std::vector<std::string> names;
+std::vector<WindowCore*> WholeGame::windows() const {
+    std::vector<WindowCore*> found;
     if (const Node* running = Director::getInstance().getRunningScene()) {
         forEachDescendant(*running, [&](Node& node) {
-            const auto* window = dynamic_cast<const WindowBase*>(&node);
-            if (window && !dynamic_cast<const UpperBarWnd*>(window)) names.emplace_back(window->getLinkid());
+            auto* window = dynamic_cast<WindowCore*>(&node);
+            if (window && !dynamic_cast<const UpperBarWnd*>(window)) found.push_back(window);
         });
     }
+    return found;
+}
+
+std::vector<std::string> WholeGame::openWindows() const {
+    std::vector<std::string> names;
+    for (const WindowCore* window : windows()) names.emplace_back(window->getLinkid());
     return names;
+}
+
+WindowCore* WholeGame::topWindow() const {
+    WindowCore* top = nullptr;
+    for (WindowCore* window : windows()) {
+        if (window->isVisibleInTree()) top = window;
+    }
+    return top;
+}
+
+void WholeGame::dismissWindow() {
+    const WindowCore* window = topWindow();
+    require(window, "There is no window to dismiss");
+    std::vector<Node*> waysOut;
+    for (const char* name : kWaysOut) collectMatches(*window, name, waysOut);
+    const auto shown = std::ranges::find_if(waysOut, showsOnScreen);
+    require(shown != waysOut.end(), std::string(window->getLinkid()) + " has no way out");
+    tap(**shown);
+    settle();
 }
 
 void WholeGame::awaitWindow(const std::string& linkid, float limit) {
@@ -192,7 +217,11 @@ std::string WholeGame::text(std::string_view path) const {
 
 void WholeGame::tap(std::string_view path) {
     require(isShown(path), std::string(path) + " is not on the screen");
-    _stage->tap(WindowScene::screenBox(node(path)).center());
+    tap(node(path));
+}
+
+void WholeGame::tap(const Node& target) {
+    _stage->tap(WindowScene::screenBox(target).center());
     step();
 }
 

@@ -79,6 +79,10 @@ public:
     std::vector<std::string> openWindows() const;
     /// Runs until that window shows, and then settles.
     void awaitWindow(const std::string& linkid, float limit = 60);
+    /// The window that is drawn over all others, currency bars aside; null if none shows.
+    game::WindowCore* topWindow() const;
+    /// Taps what leads out of that window at no cost, and settles.
+    void dismissWindow();
 
     // Nodes. A path is names joined by "/", each at any depth beneath the one before. Of several matches, the topmost
     // that shows on the screen is meant.
@@ -88,6 +92,7 @@ public:
     std::string text(std::string_view path) const;
     /// Touches the middle of a node that shows, and lets a frame pass.
     void tap(std::string_view path);
+    void tap(const engine::Node& target);
     void pressBack();
     /// Taps a slot of the map's page, from 1 to 20, and waits for the level's scene.
     void enterLevel(int slot);
@@ -103,8 +108,11 @@ public:
 
     LogCapture log;
 
-private:
+protected:
     static void require(bool holds, const std::string& failure);
+
+private:
+    std::vector<game::WindowCore*> windows() const;
     engine::Node* runningLayer() const;
     engine::Node* find(std::string_view path) const;
 
