@@ -72,6 +72,11 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
+/// Asks whether a step may be taken on the file, which only a test ever denies.
+auto stepGuard(const std::string& path) {
+    return [path, fault = setting(&FileSettings::writeFault)](WriteStep step) { return !fault || !fault(step, path); };
+}
+
 /// A rename would also replace a device or a write-protected file, which opening it for writing would not.
 bool mayReplace(const std::string& path) {
     struct stat status;
@@ -163,8 +168,7 @@ bool makeDirectories(std::string_view path) {
 WriteResult writeFile(std::string_view path, std::string_view bytes) {
     const std::string target = resolvePath(path);
     const std::string draft = target + ".tmp";
-    const auto fault = setting(&FileSettings::writeFault);
-    const auto allowed = [&](WriteStep step) { return !fault || !fault(step, target); };
+    const auto allowed = stepGuard(target);
 
     if (!allowed(WriteStep::Create) || !mayReplace(target)) return WriteResult::CannotCreate;
     const LockedFolder folder(target);
@@ -181,6 +185,17 @@ WriteResult writeFile(std::string_view path, std::string_view bytes) {
     }
     folder.sync();
     return WriteResult::Written;
+}
+
+bool retireFile(std::string_view path, std::string_view aside) {
+    const std::string target = resolvePath(path);
+    const auto allowed = stepGuard(target);
+
+    const LockedFolder folder(target);
+    const bool gone = (allowed(WriteStep::Rename) && std::rename(target.c_str(), resolvePath(aside).c_str()) == 0) ||
+                      (allowed(WriteStep::Remove) && removeFile(target));
+    if (gone) folder.sync();
+    return gone;
 }
 
 void setWriteFault(std::function<bool(WriteStep, const std::string&)> fails) {

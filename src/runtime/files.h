@@ -35,9 +35,13 @@ enum class WriteResult { Written, CannotCreate, Failed };
 /// the new one.
 WriteResult writeFile(std::string_view path, std::string_view bytes);
 
-enum class WriteStep { Create, Write, Sync, Close, Rename };
+/// Takes a file from its path in a way that lasts through a power cut: it is renamed to `aside`, in the same folder, or
+/// removed if that fails. False if it is still there.
+bool retireFile(std::string_view path, std::string_view aside);
 
-/// Lets a test fail steps of writeFile as a bad disk would, until the next resetAll().
+enum class WriteStep { Create, Write, Sync, Close, Rename, Remove };
+
+/// Lets a test fail steps of writeFile and retireFile as a bad disk would, until the next resetAll().
 void setWriteFault(std::function<bool(WriteStep step, const std::string& path)> fails);
 
 }  // namespace runtime

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kSaveFileName[] = "data.mp";
 constexpr char kSelfTestFileName[] = "test.mp";
+constexpr char kRetiredSuffix[] = ".old";
 constexpr uint16_t kFolderMode = 0777;
 
 struct ReportedStorage {
@@ -50,6 +51,10 @@ std::string backupPath(const std::string& directory) {
     return runtime::resolvePath(directory) + "/Android/data/" + settings::kBackupPackageId + "/" + kSaveFileName;
 }
 
+std::string retiredPath(const std::string& path) {
+    return path.empty() ? path : path + kRetiredSuffix;
+}
+
 void addStorageDirectories(const std::vector<std::string>& directories) {
     ReportedStorage& storage = runtime::Singleton<ReportedStorage>::get();
     std::lock_guard lock(storage.mutex);
@@ -68,8 +73,17 @@ std::string readSaveFile(const std::string& path) {
 
 bool writeSaveFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
-    if (runtime::writeFile(path, bytes) == runtime::WriteResult::Written) return true;
-    KAVREL_ERROR("Could not write the save game to %s", path.c_str());
+    if (runtime::writeFile(path, bytes) != runtime::WriteResult::Written) {
+        KAVREL_ERROR("Could not write the save game to %s", path.c_str());
+        return false;
+    }
+    runtime::removeFile(retiredPath(path));
+    return true;
+}
+
+bool retireSaveFile(const std::string& path) {
+    if (runtime::retireFile(path, retiredPath(path))) return true;
+    KAVREL_ERROR("Could not retire the outdated save game %s", path.c_str());
     return false;
 }
 

@@ -15,6 +15,8 @@ std::string get_save_state_name();
 std::string localSavePath();
 /// Empty for an empty storage directory, which must not be taken for the file system's root.
 std::string backupPath(const std::string& directory);
+/// Where a file that was outdated and could not be replaced waits, as a last resort. Empty for an empty path.
+std::string retiredPath(const std::string& path);
 
 /// Adds to the storage directories that the host has reported. Safe on any thread.
 void addStorageDirectories(const std::vector<std::string>& directories);
@@ -23,8 +25,10 @@ std::vector<std::string> storageDirectories();
 
 /// Empty when the file is missing or unreadable.
 std::string readSaveFile(const std::string& path);
-/// A failure is logged.
+/// A failure is logged. A success also drops the file's retired version.
 bool writeSaveFile(const std::string& path, const std::string& bytes);
+/// Moves the file to its retired path, or failing that removes it. False, and logged, if it is still there.
+bool retireSaveFile(const std::string& path);
 /// Writes the copy under a storage directory, making its folder first.
 bool save_to_storage_android(const std::string& directory, const std::string& bytes);
 

@@ -1,6 +1,7 @@
 #include "meta/save/save_load_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "host/host.h"
@@ -40,29 +41,36 @@ Copy readCopy(const std::string& path) {
     return {std::move(state), weight};
 }
 
-// The local file and then the copy under each directory, which is the order in which they win a tie.
-std::vector<Copy> readCopies(const std::vector<std::string>& directories) {
-    std::vector<Copy> copies;
-    copies.push_back(readCopy(localSavePath()));
-    for (const std::string& directory : directories) copies.push_back(readCopy(backupPath(directory)));
-    return copies;
+Copy storedState(const std::vector<std::string>& directories = storageDirectories()) {
+    // In the order in which they win a tie.
+    std::vector<std::string> paths{localSavePath()};
+    for (const std::string& directory : directories) paths.push_back(backupPath(directory));
+    for (size_t i = 0; i <= directories.size(); ++i) paths.push_back(retiredPath(paths[i]));
+
+    Copy heaviest;
+    for (const std::string& path : paths) {
+        if (Copy copy = readCopy(path); copy.weight > heaviest.weight) heaviest = std::move(copy);
+    }
+    return heaviest;
 }
 
-size_t heaviest(const std::vector<Copy>& copies) {
-    const auto lighter = [](const Copy& a, const Copy& b) { return a.weight < b.weight; };
-    return static_cast<size_t>(std::max_element(copies.begin(), copies.end(), lighter) - copies.begin());
+// Gives the paths that failed before the first one that was written; nothing if none was written.
+std::optional<std::vector<std::string>> writeCopies(const std::vector<std::string>& directories,
+                                                    const std::string& bytes) {
+    std::vector<std::string> failedAhead;
+    bool anyWritten = writeSaveFile(localSavePath(), bytes);
+    if (!anyWritten) failedAhead.push_back(localSavePath());
+    for (const std::string& directory : directories) {
+        anyWritten |= save_to_storage_android(directory, bytes);
+        if (!anyWritten) failedAhead.push_back(backupPath(directory));
+    }
+    return anyWritten ? std::optional(failedAhead) : std::nullopt;
 }
 
-Copy storedState() {
-    std::vector<Copy> copies = readCopies(storageDirectories());
-    return std::move(copies[heaviest(copies)]);
-}
-
-// Tells for each file, in the order of readCopies, whether it was replaced.
-std::vector<bool> writeCopies(const std::vector<std::string>& directories, const std::string& bytes) {
-    std::vector<bool> written{writeSaveFile(localSavePath(), bytes)};
-    for (const std::string& directory : directories) written.push_back(save_to_storage_android(directory, bytes));
-    return written;
+// A file that was not replaced would win the next load with an older state of the same weight, so it has to make way.
+bool makesWayFor(const DataGame& saved, const std::string& path) {
+    const Copy left = readCopy(path);
+    return left.weight < calc_weight(saved) || left.state == saved || retireSaveFile(path);
 }
 
 }  // namespace
@@ -79,20 +87,15 @@ bool SaveLoadManager::save(const DataGame& game, bool) {
     const std::string bytes = toSaveBytes(game);
     if (bytes.empty()) return false;
 
-    const uint32_t weight = calc_weight(game);
     const std::vector<std::string> directories = storageDirectories();
-    std::vector<Copy> copies = readCopies(directories);
-    if (weight < copies[heaviest(copies)].weight) {
+    if (calc_weight(game) < storedState(directories).weight) {
         KAVREL_TRACE("Glintrove try to overwrite good state");
         return false;
     }
 
-    // A file that could not be replaced may still win the next load, with an older state of the same weight.
-    const std::vector<bool> written = writeCopies(directories, bytes);
-    for (size_t i = 0; i < copies.size(); ++i) {
-        if (written[i]) copies[i].weight = weight;
-    }
-    const bool stored = written[heaviest(copies)];
+    const auto failedAhead = writeCopies(directories, bytes);
+    const auto makesWay = [&game](const std::string& path) { return makesWayFor(game, path); };
+    const bool stored = failedAhead && std::ranges::all_of(*failedAhead, makesWay);
     if (stored) billing_consume_granted();
     return stored;
 }

@@ -113,6 +113,7 @@ TEST_F(SaveAndLoad, ADiskThatFailsAtAnyStepLeavesTheLastSave) {
         runtime::setWriteFault([failing](WriteStep step, const std::string&) { return step == failing; });
         EXPECT_FALSE(manager.save(savedState(3, 2)));
         EXPECT_EQ(log.errors().size(), 3u);
+        EXPECT_FALSE(manager.save(savedState(2, 2)));
         for (const std::string& path : {local, card, external}) EXPECT_EQ(runtime::readFile(path), bytesOf(2, 1));
     }
 }
@@ -131,6 +132,40 @@ TEST_F(SaveAndLoad, ASaveSucceedsExactlyWhenTheNextLoadWillGiveIt) {
         EXPECT_EQ(markOf(manager.load()) == mark, given.stored) << given.failing;
     }
     runtime::setWriteFault(nullptr);
+}
+
+TEST_F(SaveAndLoad, AFileThatCannotBeReplacedDoesNotUndoASaveWithoutNewStars) {
+    using enum WriteStep;
+    uint32_t mark = 0;
+    for (const std::string& alsoFailing : {local, card}) {
+        for (const WriteStep failing : {Create, Write, Sync, Close, Rename}) {
+            ASSERT_TRUE(manager.save(savedState(2, ++mark)));
+            runtime::setWriteFault([&](WriteStep step, const std::string& path) {
+                return step == failing && (path == local || path == alsoFailing);
+            });
+            for (int save = 0; save < 2; ++save) {
+                EXPECT_TRUE(manager.save(savedState(2, ++mark)));
+                EXPECT_EQ(markOf(manager.load()), mark) << alsoFailing << ", step " << static_cast<int>(failing);
+            }
+            runtime::setWriteFault(nullptr);
+        }
+    }
+}
+
+TEST_F(SaveAndLoad, ARetiredFileIsTheLastResortUntilItsPlaceIsWrittenAgain) {
+    ASSERT_TRUE(manager.save(savedState(2, 1)));
+    runtime::setWriteFault(
+        [&](WriteStep step, const std::string& path) { return step == WriteStep::Sync && path == local; });
+    ASSERT_TRUE(manager.save(savedState(2, 2)));
+    runtime::setWriteFault(nullptr);
+
+    // Both storage devices are taken out.
+    for (const std::string& path : {card, external}) std::filesystem::remove(path);
+    EXPECT_EQ(markOf(manager.load()), 1u);
+    EXPECT_FALSE(manager.save(savedState(1, 3)));
+
+    EXPECT_TRUE(manager.save(savedState(2, 4)));
+    EXPECT_FALSE(std::filesystem::exists(retiredPath(local)));
 }
 
 TEST_F(SaveAndLoad, AnEmptyStorageDirectoryIsNotTheRoot) {
