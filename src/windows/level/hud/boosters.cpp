@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "display/assets/asset_factory.h"
+#include "display/assets/asset_manager.h"
 #include "display/effects/flourishes.h"
 #include "display/node_utils.h"
 #include "engine/actions/actions.h"
@@ -24,6 +25,12 @@ constexpr float kPulseRestSeconds = 1;
 /// In heights of a booster button.
 constexpr float kHintRise = 1.2f;
 
+/// Asked for in every frame, so it builds only a picture that is not there yet, and keeps quiet about a missing one.
+void showPicture(EntityNode& holder, const ResourceRef& picture) {
+    if (holder.getFitHash() == picture.hash) return;
+    holder.fitImage(AssetFactory::create(AssetManager::getInstance().getAssetSymbol(picture)), true);
+}
+
 }  // namespace
 
 engine::Action create_tutorial_booster_anim(const engine::Node& node) {
@@ -42,8 +49,6 @@ void GameHud::initBoosters() {
         button.booster = i < ids.size() ? ConfigManager::getInstance().expect<ProtoBooster>(ids[i]) : nullptr;
         if (!button.booster || !button.icon) continue;
 
-        // A button keeps its booster, so the picture is built once.
-        button.icon->fitImage(AssetFactory::create(button.booster->big_icon), true);
         NodeUtils::setBtnTouchEvent(
             button.icon, [this, booster = button.booster] { tapBooster(*booster); }, 1, false, true);
     }
@@ -69,6 +74,7 @@ void GameHud::fillBooster(BoosterInfo& button) {
     Game& game = Game::getInstance();
     const uint32_t amount = (lending ? game.getTutorialStocks() : game.getStocks()).amountOf(button.booster->id);
     write(button.amount, amount == 0 && !lending ? "+" : std::to_string(amount));
+    if (button.icon) showPicture(*button.icon, button.booster->big_icon);
     if (_hint) _hint->setPosition(lending ? _hintTutorialPosition : _hintPosition);
 
     const bool gray = lending ? button.booster->id != _tutorialBooster : _tutorial || amount == 0;
