@@ -18,10 +18,10 @@ constexpr ov_callbacks kCallbacks = {SoundSystem::oggRead, SoundSystem::oggSeek,
 
 }  // namespace
 
-size_t SoundSystem::oggRead(void* destination, size_t size, size_t count, void* memory) {
+size_t SoundSystem::oggRead(void* dest, size_t size, size_t count, void* memory) {
     auto& source = *static_cast<Memory*>(memory);
     const size_t copied =
-        source.data.copy(static_cast<char*>(destination), size * count, static_cast<size_t>(source.position));
+        source.data.copy(static_cast<char*>(dest), size * count, static_cast<size_t>(source.position));
     source.position += static_cast<int64_t>(copied);
     return copied;
 }

@@ -1,5 +1,7 @@
 #include "sound/sound_system.h"
 
+#include <utility>
+
 #include "kavrel/log.h"
 #include "resources/file.h"
 #include "runtime/scheduler.h"
@@ -25,6 +27,12 @@ std::unique_ptr<SoundSystem::Decoder> openSoundFile(std::string_view path) {
         KAVREL_ERROR("Sound '%s' is not Ogg Vorbis", std::string(path).c_str());
     }
     return decoder;
+}
+
+void setGainOfAll(const std::vector<AudioSource*>& sources, float gain) {
+    for (AudioSource* source : sources) {
+        source->setGain(gain);
+    }
 }
 
 }  // namespace
@@ -71,7 +79,7 @@ SoundSystem::SoundId SoundSystem::loadFile(std::string_view path) {
 }
 
 SoundSystem::AudioBuffer& SoundSystem::initBuffer(std::string_view path) {
-    auto& sound = _buffers[getHash(path)] = std::make_unique<AudioBuffer>();
+    auto& sound = buffers[getHash(path)] = std::make_unique<AudioBuffer>();
     // The file is opened even without a device, so that a broken one shows in the log on every machine.
     auto decoder = path.empty() ? nullptr : openSoundFile(path);
     if (_output->isOpen()) {
@@ -81,14 +89,14 @@ SoundSystem::AudioBuffer& SoundSystem::initBuffer(std::string_view path) {
 }
 
 SoundSystem::AudioBuffer* SoundSystem::findBuffer(SoundId id) const {
-    const auto found = _buffers.find(id);
-    return found == _buffers.end() ? nullptr : found->second.get();
+    const auto found = buffers.find(id);
+    return found == buffers.end() ? nullptr : found->second.get();
 }
 
 // Playing
 
 SoundSystem::SourceId SoundSystem::playBuffer(SoundId id, bool loop) {
-    const AudioSource* source = startSource(id, loop, 1.0f);
+    const AudioSource* source = startSource(id, loop, kFullGain);
     return source ? source->id() : 0;
 }
 
@@ -104,15 +112,7 @@ AudioSource* SoundSystem::startSource(SoundId id, bool loop, float gain) {
     }
     source->attach(*sound->buffers.front(), loop);
     source->play();
-    return _sources.emplace_back(std::move(source)).get();
-}
-
-AudioSource* SoundSystem::startIn(Category& category, SoundId id, bool loop) {
-    AudioSource* source = startSource(id, loop, category.gain());
-    if (source) {
-        category.sources.push_back(source);
-    }
-    return source;
+    return sources.emplace_back(std::move(source)).get();
 }
 
 void SoundSystem::announce(std::string_view path) const {
@@ -126,9 +126,12 @@ void SoundSystem::sfx(std::string_view path) {
         return;
     }
     const SoundId id = loadFile(path);
-    if (_playedThisFrame.insert(id).second) {
-        announce(path);
-        startIn(_sfx, id, false);
+    if (!playedThisFrame.insert(id).second) {
+        return;
+    }
+    announce(path);
+    if (AudioSource* source = startSource(id, false, sfxGain)) {
+        sfxSources.push_back(source);
     }
 }
 
@@ -136,23 +139,24 @@ void SoundSystem::music(std::string_view path, bool loop) {
     if (path.empty()) {
         return;
     }
-    _currentMusicPath = path;
+    currentMusicPath = path;
     const SoundId id = loadFile(path);
-    if (_loopingMusic.contains(id)) {
+    if (loopingMusic.contains(id)) {
         return;
     }
     announce(path);
-    if (AudioSource* source = startIn(_music, id, loop)) {
-        _currentMusicSource = source;
-        _currentMusicId = id;
+    if (AudioSource* source = startSource(id, loop, musicGain)) {
+        musicSources.push_back(source);
+        currentMusicSource = source;
+        currentMusicId = id;
         if (loop) {
-            _loopingMusic.insert(id);
+            loopingMusic.insert(id);
         }
     }
 }
 
 void SoundSystem::musicNoReset(std::string_view path, bool loop) {
-    if (_music.muted || path.empty() || path == _currentMusicPath) {
+    if (musicMuted || path.empty() || path == currentMusicPath) {
         return;
     }
     stopMusic();
@@ -160,35 +164,39 @@ void SoundSystem::musicNoReset(std::string_view path, bool loop) {
 }
 
 void SoundSystem::stopMusic() {
-    if (!_currentMusicSource) {
+    if (!currentMusicSource) {
         return;
     }
-    _loopingMusic.erase(_currentMusicId);
-    _currentMusicSource->stop();
-    _currentMusicSource = nullptr;
+    loopingMusic.erase(currentMusicId);
+    currentMusicSource->stop();
+    currentMusicSource = nullptr;
 }
 
-void SoundSystem::Category::mute(bool mute) {
-    if (muted == mute) {
-        return;
+void SoundSystem::muteMusic(bool muted) {
+    if (std::exchange(musicMuted, muted) != muted) {
+        musicGain = muted ? 0 : kFullGain;
+        setGainOfAll(musicSources, musicGain);
     }
-    muted = mute;
-    for (AudioSource* source : sources) {
-        source->setGain(gain());
+}
+
+void SoundSystem::muteSfx(bool muted) {
+    if (std::exchange(sfxMuted, muted) != muted) {
+        sfxGain = muted ? 0 : kFullGain;
+        setGainOfAll(sfxSources, sfxGain);
     }
 }
 
 void SoundSystem::suspend() {
-    for (const Category* category : {&_sfx, &_music}) {
-        for (AudioSource* source : category->sources) {
+    for (const auto* category : {&sfxSources, &musicSources}) {
+        for (AudioSource* source : *category) {
             source->pause();
         }
     }
 }
 
 void SoundSystem::resume() {
-    for (const Category* category : {&_sfx, &_music}) {
-        for (AudioSource* source : category->sources) {
+    for (const auto* category : {&sfxSources, &musicSources}) {
+        for (AudioSource* source : *category) {
             if (source->isPaused()) {
                 source->play();
             }
@@ -199,9 +207,7 @@ void SoundSystem::resume() {
 // Housekeeping
 
 void SoundSystem::update(float) {
-    if (!_playedThisFrame.empty()) {
-        _playedThisFrame.clear();
-    }
+    playedThisFrame.clear();
 }
 
 void SoundSystem::updateSources(float) {
@@ -210,18 +216,18 @@ void SoundSystem::updateSources(float) {
 }
 
 void SoundSystem::sweepSources() {
-    for (auto& source : _sources) {
+    for (auto& source : sources) {
         if (!source->isStopped()) {
             continue;
         }
-        std::erase(_sfx.sources, source.get());
-        std::erase(_music.sources, source.get());
-        if (_currentMusicSource == source.get()) {
-            _currentMusicSource = nullptr;
+        std::erase(sfxSources, source.get());
+        std::erase(musicSources, source.get());
+        if (currentMusicSource == source.get()) {
+            currentMusicSource = nullptr;
         }
         source.reset();
     }
-    std::erase(_sources, nullptr);
+    std::erase(sources, nullptr);
 }
 
 }  // namespace game

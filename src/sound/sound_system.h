@@ -44,10 +44,10 @@ public:
     void musicNoReset(std::string_view path, bool loop);
     void stopMusic();
 
-    void muteMusic(bool muted) { _music.mute(muted); }
-    void muteSfx(bool muted) { _sfx.mute(muted); }
-    bool isMusicMuted() const { return _music.muted; }
-    bool isSfxMuted() const { return _sfx.muted; }
+    void muteMusic(bool muted);
+    void muteSfx(bool muted);
+    bool isMusicMuted() const { return musicMuted; }
+    bool isSfxMuted() const { return sfxMuted; }
 
     /// Pauses effects and music, and lets what was paused go on. Streams are not touched.
     void suspend();
@@ -72,7 +72,7 @@ public:
     void updateSources(float seconds);
 
     /// How vorbisfile reads a Memory.
-    static size_t oggRead(void* destination, size_t size, size_t count, void* memory);
+    static size_t oggRead(void* dest, size_t size, size_t count, void* memory);
     static int oggSeek(void* memory, int64_t offset, int origin);
     static int oggClose(void* memory);
     static long oggTell(void* memory);
@@ -80,14 +80,7 @@ public:
 private:
     friend class runtime::Singleton<SoundSystem>;
 
-    /// Sources that are muted together.
-    struct Category {
-        bool muted = false;
-        std::vector<AudioSource*> sources;
-
-        float gain() const { return muted ? 0.0f : 1.0f; }
-        void mute(bool mute);
-    };
+    static constexpr float kFullGain = 1;
 
     struct StreamedSource {
         std::unique_ptr<AudioSource> source;
@@ -100,24 +93,28 @@ private:
     AudioBuffer& initBuffer(std::string_view path);
     AudioBuffer* findBuffer(SoundId id) const;
     AudioSource* startSource(SoundId id, bool loop, float gain);
-    AudioSource* startIn(Category& category, SoundId id, bool loop);
     void announce(std::string_view path) const;
     void sweepSources();
     void refillStreams();
 
     // In this order, so that sources go before their buffers, and both before the device.
     std::unique_ptr<AudioOutput> _output;
-    std::unordered_map<SoundId, std::unique_ptr<AudioBuffer>> _buffers;
-    std::vector<std::unique_ptr<AudioSource>> _sources;
-    std::vector<StreamedSource> _streamedSources;
+    std::unordered_map<SoundId, std::unique_ptr<AudioBuffer>> buffers;
+    std::vector<std::unique_ptr<AudioSource>> sources;
+    std::vector<StreamedSource> streamedSources;
 
-    Category _sfx;
-    Category _music;
-    std::unordered_set<SoundId> _playedThisFrame;
-    std::unordered_set<SoundId> _loopingMusic;  ///< Started looping, and not stopped by stopMusic().
-    AudioSource* _currentMusicSource = nullptr;
-    SoundId _currentMusicId = 0;
-    std::string _currentMusicPath;
+    bool sfxMuted = false;
+    bool musicMuted = false;
+    float sfxGain = kFullGain;
+    float musicGain = kFullGain;
+    std::vector<AudioSource*> sfxSources;    ///< Those of `sources` that sfx() started.
+    std::vector<AudioSource*> musicSources;  ///< Those that music() started.
+
+    std::unordered_set<SoundId> playedThisFrame;
+    std::unordered_set<SoundId> loopingMusic;  ///< Started looping, and not stopped by stopMusic().
+    AudioSource* currentMusicSource = nullptr;
+    SoundId currentMusicId = 0;
+    std::string currentMusicPath;
     std::function<void(std::string_view)> _observer;
 };
 

@@ -52,7 +52,7 @@ SoundSystem::SourceId SoundSystem::streamBuffer(SoundId id) {
     if (sound->playedOut) {
         sound->restartStream();
     }
-    auto source = sound->buffers.empty() ? nullptr : AudioSource::create(1.0f);
+    auto source = sound->buffers.empty() ? nullptr : AudioSource::create(kFullGain);
     if (!source) {
         return 0;
     }
@@ -60,12 +60,12 @@ SoundSystem::SourceId SoundSystem::streamBuffer(SoundId id) {
         source->queue(buffer->id());
     }
     source->play();
-    _streamedSources.push_back({std::move(source), id});
-    return _streamedSources.back().source->id();
+    streamedSources.push_back({std::move(source), id});
+    return streamedSources.back().source->id();
 }
 
 void SoundSystem::refillStreams() {
-    std::erase_if(_streamedSources, [this](const StreamedSource& streamed) {
+    std::erase_if(streamedSources, [this](const StreamedSource& streamed) {
         AudioBuffer& sound = *findBuffer(streamed.sound);
         sound.playedOut = !refill(*streamed.source, *sound.streamer);
         return sound.playedOut;

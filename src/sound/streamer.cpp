@@ -16,35 +16,35 @@ SoundSystem::Streamer::Streamer(Decoder& decoder, bool loop) : _decoder(decoder)
 }
 
 void SoundSystem::Streamer::start() {
-    if (!_running.exchange(true)) {
-        _thread = std::thread(&Streamer::_threadFunction, this);
+    if (!running.exchange(true)) {
+        thread = std::thread(&Streamer::_threadFunction, this);
     }
 }
 
 void SoundSystem::Streamer::stop() {
     {
         std::lock_guard lock(_sleepMutex);
-        _running = false;
+        running = false;
     }
     _wakeUp.notify_one();
-    if (_thread.joinable()) {
-        _thread.join();
+    if (thread.joinable()) {
+        thread.join();
     }
 }
 
 void SoundSystem::Streamer::_threadFunction() {
-    while (_running && !_ended) {
+    while (running && !_ended) {
         if (wantsChunk()) {
             _decompressChunk();
         } else {
             std::unique_lock lock(_sleepMutex);
-            _wakeUp.wait_for(lock, kLongestSleep, [this] { return !_running; });
+            _wakeUp.wait_for(lock, kLongestSleep, [this] { return !running; });
         }
     }
 }
 
 void SoundSystem::Streamer::_decompressChunk() {
-    std::unique_lock lock(_mutex, std::try_to_lock);
+    std::unique_lock lock(mutex, std::try_to_lock);
     if (!lock) {
         return;
     }
@@ -61,26 +61,26 @@ void SoundSystem::Streamer::_decompressChunk() {
 
     chunk.resize(filled);
     if (filled > 0) {
-        _chunks.push_back(std::move(chunk));
-        ++_queued;
+        chunks.push_back(std::move(chunk));
+        ++queued;
     }
     _ended = filled < Decoder::kChunkBytes;
 }
 
 bool SoundSystem::Streamer::bindChunk(ALuint buffer) {
-    if (_queued == 0) {
+    if (queued == 0) {
         return false;
     }
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(mutex);
     moveOldestChunkTo(buffer);
     return true;
 }
 
 bool SoundSystem::Streamer::updateChunk(AudioSource& source) {
-    if (_queued == 0) {
+    if (queued == 0) {
         return false;
     }
-    std::unique_lock lock(_mutex, std::try_to_lock);
+    std::unique_lock lock(mutex, std::try_to_lock);
     if (!lock) {
         return false;
     }
@@ -91,9 +91,9 @@ bool SoundSystem::Streamer::updateChunk(AudioSource& source) {
 }
 
 void SoundSystem::Streamer::moveOldestChunkTo(ALuint buffer) {
-    PcmBuffer::fill(buffer, _chunks.front(), _decoder.format());
-    _chunks.pop_front();
-    --_queued;
+    PcmBuffer::fill(buffer, chunks.front(), _decoder.format());
+    chunks.pop_front();
+    --queued;
 }
 
 }  // namespace game

@@ -31,28 +31,28 @@ public:
     bool updateChunk(AudioSource& source);
 
     /// The stream has ended and its last chunk has been handed out.
-    bool isExhausted() const { return _ended && _queued == 0; }
+    bool isExhausted() const { return _ended && queued == 0; }
 
 private:
     using Chunk = std::vector<char>;
 
-    bool wantsChunk() const { return !_ended && _queued < kChunksAhead; }
+    bool wantsChunk() const { return !_ended && queued < kChunksAhead; }
     void _threadFunction();
     void _decompressChunk();
     void moveOldestChunkTo(ALuint buffer);
 
-    std::mutex _mutex;  ///< Guards the decoder and the chunks.
+    std::mutex mutex;  ///< Guards the decoder and the chunks.
     Decoder& _decoder;
-    std::deque<Chunk> _chunks;
+    std::deque<Chunk> chunks;
     const bool _loop;
 
-    std::atomic<bool> _running = false;
+    std::atomic<bool> running = false;
     std::atomic<bool> _ended = false;
-    std::atomic<int> _queued = 0;  ///< The number of chunks, readable without the mutex.
+    std::atomic<int> queued = 0;  ///< The number of chunks, readable without the mutex.
 
     std::mutex _sleepMutex;
     std::condition_variable _wakeUp;
-    std::thread _thread;
+    std::thread thread;
 };
 
 }  // namespace game
