@@ -81,6 +81,20 @@ TEST_F(Libraries, UnloadingForgetsSymbolsAndTexturesUntilTheNextLoad) {
     EXPECT_NE(symbol("Red"), nullptr);
 }
 
+TEST_F(Libraries, APrefetchedPictureIsTheOneThatTheLoadUses) {
+    lib.addImage("Red", kRed, {10, 10});
+    lib.write();
+    AssetManager::prefetchTextures({"test"});
+    finishAllWork();
+    const auto early =
+        engine::TextureCache::getInstance().getTextureForKey("assets/assets/test.lib/" + lib.data.textures[0].file);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(symbol("Red"), nullptr);
+
+    support::loadLibraries({"test"});
+    EXPECT_EQ(static_cast<const AssetImage*>(symbol("Red"))->getTexture(), early);
+}
+
 TEST_F(Libraries, AMissingTextureKeepsItsPlace) {
     const support::LogCapture log;
     lib.addImage("Lost", kRed, {10, 10});

@@ -15,6 +15,12 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+void cacheTexturesOf(const AssetFlaLib& library) {
+    for (const DataTexture& texture : library.data.textures) {
+        engine::TextureCache::getInstance().addImageAsync(library.pathOf(texture.file), nullptr);
+    }
+}
+
 }  // namespace
 
 struct AssetManager::Load {
@@ -82,11 +88,9 @@ void AssetManager::asyncLoadAssetLibs(const std::vector<std::string>& names, std
 
 void AssetManager::prefetchTextures(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        AssetFlaLib library(name);
-        library.readData();
-        for (const auto& texture : library.data.textures) {
-            engine::TextureCache::getInstance().addImageAsync(library.pathOf(texture.file), nullptr);
-        }
+        const auto library = std::make_shared<AssetFlaLib>(name);
+        runtime::TaskPool::getInstance().enqueue([library] { library->readData(); },
+                                                 [library] { cacheTexturesOf(*library); });
     }
 }
 

@@ -90,7 +90,6 @@ bool LoadScene::loadAssets(Task& task) {
         count(left);
     };
     AssetManager::getInstance().asyncLoadAssetLibs(assets.fla_libs, finishing(task), onProgress);
-    // The workers decode the pictures while this thread decodes the sounds.
     AssetManager::prefetchTextures(assets.fla_libs);
     for (const auto& track : assets.music) SoundSystem::getInstance().preload(track.view());
     for (const auto& effect : assets.sfx) SoundSystem::getInstance().preload(effect.view());
