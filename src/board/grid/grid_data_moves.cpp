@@ -51,6 +51,7 @@ struct Offset {
     int aside;
 };
 
+// Where a third chip is one swap away from two that stand side by side, or a cell apart. Counted from the first.
 constexpr std::array<Offset, 6> kCompletePair = {{{3, 0}, {2, 1}, {2, -1}, {-2, 0}, {-1, 1}, {-1, -1}}};
 constexpr std::array<Offset, 2> kFillGap = {{{1, 1}, {1, -1}}};
 
@@ -113,6 +114,7 @@ void GridData::addLineMove(CellData& from, CellData* to) {
     if (!chip || !displaced || *chip == *displaced || !_probe.search(chip, to, &from, true)) {
         return;
     }
+    // The probe's first two cells are the swapped ones.
     Move move{&from, to, {_probe.cells.begin() + 2, _probe.cells.end()}, static_cast<int>(_probe.count)};
     const auto holdsGoal = [this](const CellData* cell) {
         return std::ranges::any_of(cell->getStack(), [this](const ObjectData* object) { return isInGoals(*object); });
@@ -172,12 +174,12 @@ void GridData::shuffleGrid() {
 int GridData::find_moves_exp(std::vector<CellPoint>& out) {
     const size_t before = out.size();
     for (int y = 0; y < _height; ++y) {
-        findNearLines(
-            _width, [&](Offset at) { return getCell(at.along, y + at.aside); }, out);
+        const auto inRow = [&](Offset at) { return getCell(at.along, y + at.aside); };
+        findNearLines(_width, inRow, out);
     }
     for (int x = 0; x < _width; ++x) {
-        findNearLines(
-            _height, [&](Offset at) { return getCell(x + at.aside, at.along); }, out);
+        const auto inColumn = [&](Offset at) { return getCell(x + at.aside, at.along); };
+        findNearLines(_height, inColumn, out);
     }
     return static_cast<int>(out.size() - before);
 }

@@ -14,7 +14,10 @@ using engine::Node;
 
 namespace {
 
+constexpr float kMsPerSecond = 1000;
 constexpr float kShortestTweenMs = 0.0001f;
+/// A keyframe gives its easing in hundredths.
+constexpr float kEaseUnit = 0.01f;
 
 bool tweensInto(const DataKeyframe& from, const DataKeyframe& to) {
     return &from != &to && from.tween != 0 && from.symbol_id != DataKeyframe::kNoSymbol &&
@@ -25,7 +28,7 @@ DataObjectTransform tweenAt(uint32_t timeMs, const DataKeyframe& from, const Dat
     // Unsigned differences: from a layer's last keyframe round to its first, the span is all but endless.
     const float span = std::max(static_cast<float>(to.time_ms - from.time_ms), kShortestTweenMs);
     const float progress = static_cast<float>(timeMs - from.time_ms) / span;
-    const float ease = static_cast<float>(from.ease) * 0.01f;
+    const float ease = static_cast<float>(from.ease) * kEaseUnit;
 
     const auto mix = [=](auto interpolate, DataVector a, DataVector b) {
         return DataVector{interpolate(a.x, b.x, progress, ease), interpolate(a.y, b.y, progress, ease)};
@@ -86,7 +89,7 @@ void MovieClipLayer::reset(uint32_t timeMs) {
 }
 
 void MovieClipLayer::advanceTime(uint32_t totalMs, float seconds, PlayMode mode) {
-    _time += static_cast<uint32_t>(seconds * 1000);
+    _time += static_cast<uint32_t>(seconds * kMsPerSecond);
     if (_time < totalMs) return;
     if (mode == PlayMode::StopAtEnd) {
         _time = totalMs;
