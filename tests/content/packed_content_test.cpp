@@ -8,6 +8,7 @@
 #include "engine/particles/particle_config.h"
 #include "engine/render/material.h"
 #include "records/assets/conf_assets.h"
+#include "records/assets/texts.h"
 #include "resources/config_bundle.h"
 #include "resources/config_manager.h"
 #include "runtime/files.h"
@@ -58,6 +59,8 @@ TEST_F(PackedContent, BothBundlesLoadAndListEveryLibraryButTheSplash) {
         store.endLoadFile(game::readConfigBundle(bundle.value()));
         EXPECT_THAT(store.require<game::ConfAssets>("@config/assets").by_default.fla_libs,
                     testing::UnorderedElementsAreArray(libraries));
+        EXPECT_NE(store.find<game::ConfTexts>("@config/text"), nullptr);
+        EXPECT_THAT(store.require<game::ConfUnicodeTable>("@config/unicode_table").entries, testing::SizeIs(2));
     }
 }
 
