@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(Refusing, MistakesInTheConfiguration) {
-    pack({{"config/base.yaml", "chip/red: {class: ConfChip}\n.stage: {class: ConfGrid, legend: {r: chip/red}}"}, {"libraries/ui/dot.svg", filled(8, 8, "red")}});
+    pack({{"config/base.yaml", "chip/red: {class: ConfChip}\n.stage: {class: ConfGrid, legend: {r: chip/red}}"},
+          {"libraries/ui/dot.svg", filled(8, 8, "red")}});
     const std::string chip = "a/b:\n  class: ConfChip\n  ";
     const std::string stage = "a/b:\n  extends: .stage\n  ";
     expectEachRefused(
