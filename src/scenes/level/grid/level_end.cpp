@@ -31,12 +31,6 @@ namespace {
 constexpr float kMoveFlightSeconds = 0.5f;
 constexpr float kMoveFlightEndScale = 0.4f;
 
-/// The stock that a boss level pays first, or null.
-const ProtoStock* bossPrize(const ConfGrid& stage) {
-    if (stage.reward_silent.empty() || stage.reward_silent.front().all.empty()) return nullptr;
-    return ConfigManager::getInstance().expect<ProtoStock>(stage.reward_silent.front().all.front().proto_id);
-}
-
 void pay(const std::vector<ConfReward>& rewards) {
     for (const ConfReward& reward : rewards) Game::getInstance().getStocks().economicsReward(reward);
 }
@@ -151,8 +145,10 @@ void Grid::openChapterReward() {
 }
 
 void Grid::celebrateBossWin() {
-    const ProtoStock* prize = bossPrize(stage());
-    const bool isNew = prize && Game::getInstance().getStocks().amountOf(prize->id) == 1;
+    const ConfigId trophy = GameHelpers::getBossTrophy(*_chapter);
+    const auto* prize = trophy != 0 ? ConfigManager::getInstance().expect<ProtoStock>(trophy) : nullptr;
+    // It has just been paid, so a first win leaves exactly one.
+    const bool isNew = prize && Game::getInstance().getStocks().amountOf(trophy) == 1;
     if (!isNew) {
         Navigator::getInstance().openMainMenu(nullptr);
         return;
