@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kCoverSide = 82;
 constexpr engine::Rgba kCoverColor{0, 0, 0, 180};
+/// Lifts a selection frame over its background, and a selected cell over its neighbours.
+constexpr int kSelectedZ = 1;
 
 /// Carries on from board to board.
 struct FrameAlternation {
@@ -57,9 +59,9 @@ void CellView::select() {
         _selectionFrame->setPosition(center());
         _selectionFrame->setOpacity(0);
         _selectionFrame->runAction(engine::fadeIn(boardRules().spawn_power_duration));
-        addChild(_selectionFrame, 1);
+        addChild(_selectionFrame, kSelectedZ);
     }
-    setLocalZOrder(1);
+    setLocalZOrder(kSelectedZ);
 }
 
 void CellView::unselect() {

@@ -107,7 +107,8 @@ public:
     /// Null stands for a goal without one.
     void pushGoalTargetPos(EntityNode* icon);
     void goalThrowIfNeed(const ObjectView* view);
-    static void throwGoal(engine::Node& icon, engine::Vec2 target);
+    /// The icon leaves from where it stands, whatever `from` says. Nothing waits for it, so `done` is never called.
+    static void throwGoal(engine::Node& icon, engine::Vec2 target, engine::Vec2 from, const Callback& done);
 
     // Powers. A material is a technique of the glow material.
 
@@ -116,8 +117,10 @@ public:
     /// Sparks along the column, for an angle of 0 or 180 degrees, or else along the row.
     void emittLight(int x, int y, float angle);
     void throwChainLightning(int x, int y, const Cells& cells, const std::string& material);
-    void throwBomb(int x, int y, const Cells& cells);
-    void throwMulticolor(const Cells& cells);
+    /// Blows the objects of `cells` away from the bomb. It looks the same at any radius.
+    void throwBomb(int x, int y, int radius, const Cells& cells);
+    /// Puffs the objects of `cells` away. It looks the same from any source cell, and in any material.
+    void throwMulticolor(int x, int y, const Cells& cells, const std::string& material);
 
     // Touches and boosters
 

@@ -85,8 +85,8 @@ public:
     /// A jumper leaves no trail, so `done` is never called.
     void trail(engine::Vec2 /*from*/, engine::Vec2 /*to*/, float /*duration*/, const Callback& /*done*/) {}
 
-    /// Interrupts the running animation, if there is one, and calls its callback.
-    void checkAction();
+    /// Interrupts the running animation, if there is one, and calls its callback. Any `successor` does so alike.
+    void checkAction(std::string_view successor);
     /// Forgets the running animation's callback.
     void endAction();
     /// Stops every action, and leaves the view as they would have left it.

@@ -30,6 +30,15 @@ protected:
         return seconds;
     }
 
+    /// Has the first two objects of the bottom row change, with a pause between them.
+    static void pushChangesAroundAPause(ShownBoard& board) {
+        EventTree tree;
+        tree.pushEvent(Type::TransformSpawn, board.at({0, 0}).getObject());
+        tree.pushEvent(Type::Pause);
+        tree.pushEvent(Type::TransformSpawn, board.at({1, 0}).getObject());
+        board.dispatcher().push(EventData::createEventTree(tree));
+    }
+
     static constexpr float kTick = 0.005f;
 };
 
@@ -74,22 +83,14 @@ TEST_F(GridViewTest, AFallWaitsOnlyForItsFirstIterationAndThenLands) {
 
 TEST_F(GridViewTest, WhatFollowsAPauseWaitsForTheChangesBeforeIt) {
     ShownBoard board(stage, plainStage());
-    EventTree tree;
-    tree.pushEvent(Type::TransformSpawn, board.at({0, 0}).getObject());
-    tree.pushEvent(Type::Pause);
-    tree.pushEvent(Type::TransformSpawn, board.at({1, 0}).getObject());
-    board.dispatcher().push(EventData::createEventTree(tree));
+    pushChangesAroundAPause(board);
     EXPECT_EQ(board.at({1, 0}).getActionName(), "");
     EXPECT_NEAR(secondsHeld(board), 4 * boardRules().transform_duration, 3 * kTick);
 }
 
 TEST_F(GridViewTest, AChangeWhoseCallbackIsDroppedDoesNotHoldTheTreeUp) {
     ShownBoard board(stage, plainStage());
-    EventTree tree;
-    tree.pushEvent(Type::TransformSpawn, board.at({0, 0}).getObject());
-    tree.pushEvent(Type::Pause);
-    tree.pushEvent(Type::TransformSpawn, board.at({1, 0}).getObject());
-    board.dispatcher().push(EventData::createEventTree(tree));
+    pushChangesAroundAPause(board);
     ASSERT_TRUE(board.view().isLock());
 
     board.at({0, 0}).stopAndRest();
@@ -151,8 +152,8 @@ TEST_F(GridViewTest, EveryEffectClearsItselfAway) {
     int arrivals = 0;
     for (int line = 0; line < 12; ++line) view.throwLightning(0, line % 7, {1, 0}, 7, "blue");
     view.throwChainLightning(0, 0, {{1, 1}, {3, 1}, {6, 6}}, "blue");
-    view.throwBomb(3, 3, {{3, 3}, {2, 4}});
-    view.throwMulticolor({{0, 0}, {6, 6}});
+    view.throwBomb(3, 3, 1, {{3, 3}, {2, 4}});
+    view.throwMulticolor(3, 3, {{0, 0}, {6, 6}}, "blue");
     view.throwGemParticle(1, 1, {});
     view.throwFly(board.at({2, 2}).getObject()->getId(), {0, 900}, 0.1f, [&] { ++arrivals; });
     view.notification("Hello");
@@ -177,7 +178,7 @@ TEST_F(GridViewTest, BurstsInOneFrameDoNotAgeEachOther) {
     for (int i = 0; i < 10; ++i) {
         ObjectView& view = *board.view().getTutorialObjectView(i % 5, i / 5);
         board.view().objectDie(view, {}, {});
-        view.checkAction();
+        view.checkAction("die");
         if (i == 0) perBurst = leaves->getParticleCount();
     }
     EXPECT_GT(perBurst, 0u);

@@ -18,6 +18,25 @@ namespace {
 
 constexpr float kShakePoints = 5;
 
+constexpr int kFewestSparks = 2;
+constexpr int kMostSparks = 3;
+
+/// Leaps up, and tumbles off the bottom of the screen while it grows.
+engine::Action tumble(float seconds) {
+    constexpr float kWidestDrift = 500;
+    constexpr float kShortestDrop = 1000;
+    constexpr float kLongestDrop = 2200;
+    constexpr float kLowestLeap = 300;
+    constexpr float kHighestLeap = 500;
+    constexpr float kLargestScale = 4;
+
+    const Vec2 way{randomBetween(-kWidestDrift, kWidestDrift), randomBetween(-kLongestDrop, -kShortestDrop)};
+    const float height = randomBetween(kLowestLeap, kHighestLeap);
+    const float turn = randomBetween(-2 * kFullTurn, 2 * kFullTurn);
+    const float scale = randomBetween(1, kLargestScale);
+    return spawn(jumpBy(seconds, way, height), rotateBy(seconds, turn), scaleTo(seconds, scale));
+}
+
 }  // namespace
 
 void GridView::objectDie(ObjectView& view, const EventTree::EventNode& node, const EventTree& tree) {
@@ -87,8 +106,7 @@ EffectsEmitter* GridView::getEmmiter(const ConfObject* conf) const {
 }
 
 void GridView::throwGemParticle(int x, int y, const ConfColor4F& color) {
-    const float seconds = boardRules().gem_particle_fall_time;
-    for (int left = randomWhole(2, 3); left > 0; --left) {
+    for (int left = randomWhole(kFewestSparks, kMostSparks); left > 0; --left) {
         EntityNode* gem = AssetFactory::create(kBoardLibrary, "GemParticle");
         if (!gem) return;
         gem->setColor(engine::toBytes(ColorUtils::conf2color(color)).rgb());
@@ -99,13 +117,7 @@ void GridView::throwGemParticle(int x, int y, const ConfColor4F& color) {
         spark->addChild(gem);
         if (auto* light = AssetFactory::createMovieClip(kBoardLibrary, "GemParticleLight")) spark->addChild(light);
         _effectsLayer->addChild(spark);
-
-        const Vec2 way{randomBetween(-500, 500), randomBetween(-2200, -1000)};
-        const float height = randomBetween(300, 500);
-        const float turn = randomBetween(-2 * kFullTurn, 2 * kFullTurn);
-        const float scale = randomBetween(1, 4);
-        spark->runAction(sequence(spawn(jumpBy(seconds, way, height), rotateBy(seconds, turn), scaleTo(seconds, scale)),
-                                  removeSelf()));
+        spark->runAction(sequence(tumble(boardRules().gem_particle_fall_time), removeSelf()));
     }
 }
 

@@ -152,7 +152,7 @@ void GridView::playTransformNode(const EventTree::EventNode& node) {
     ObjectView* view = ensureViewOf(node.object);
     if (!view) return;
     lock();
-    // The view's lock ends with the callback, whether that has run or is dropped.
+    // An owner of nothing: its deleter gives the view's lock back when the callback goes, whether that has run or not.
     const std::shared_ptr<void> viewLock(nullptr, [count = _viewLock](void*) { --*count; });
     view->transformSpawn(node.pause, [viewLock, release = lockUntilCalled()] { release(); });
 }

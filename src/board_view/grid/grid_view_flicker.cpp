@@ -14,6 +14,7 @@ constexpr int kMostGlints = 3;
 constexpr float kShortestCooldown = 10;
 constexpr float kLongestCooldown = 20;
 
+/// About one time in ten.
 bool isLucky() {
     return randomWhole(0, 100) > 90;
 }

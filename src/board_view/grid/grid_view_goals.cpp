@@ -14,6 +14,13 @@ using engine::Vec2;
 
 namespace {
 
+/// An icon swells for a moment, of a length that varies so that a row of them does not leave in step. It then shrinks
+/// on its way.
+constexpr float kShortestSwellSeconds = 0.08f;
+constexpr float kLongestSwellSeconds = 0.2f;
+constexpr float kSwellFactor = 1.5f;
+constexpr float kArrivalFactor = 0.5f;
+
 /// A goal goes by the first of its kinds.
 uint32_t ownGoalNumber(const ConfEndCondition& goals, uint32_t id) {
     uint32_t number = 0;
@@ -57,13 +64,13 @@ void GridView::goalThrowIfNeed(const ObjectView* view) {
     icon->setPosition(hud->convertToNodeSpace(view->convertToWorldSpace({})));
     hud->addChild(icon);
     const engine::Size size = sizeOf(target);
-    throwGoal(*icon, target->getPosition() + Vec2{size.width / 2, -size.height / 2});
+    throwGoal(*icon, target->getPosition() + Vec2{size.width / 2, -size.height / 2}, view->getPosition(), nullptr);
 }
 
-void GridView::throwGoal(engine::Node& icon, Vec2 target) {
+void GridView::throwGoal(engine::Node& icon, Vec2 target, Vec2 /*from*/, const Callback& /*done*/) {
     const float scale = icon.getScale();
-    icon.runAction(sequence(scaleTo(randomBetween(0.08f, 0.2f), scale * 1.5f),
-                            spawn(flight(icon.getPosition(), target), scaleTo(kFlightSeconds, scale * 0.5f)),
+    icon.runAction(sequence(scaleTo(randomBetween(kShortestSwellSeconds, kLongestSwellSeconds), scale * kSwellFactor),
+                            spawn(flight(icon.getPosition(), target), scaleTo(kFlightSeconds, scale * kArrivalFactor)),
                             removeSelf()));
 }
 

@@ -18,8 +18,12 @@ using engine::Vec2;
 namespace {
 
 constexpr float kJoinSeconds = 0.3f;
+/// How far each half stands from the middle of the cell in which they meet.
+constexpr float kJoinOffsetInWidths = 0.25f;
 constexpr float kPortalSpinSeconds = 0.5f;
 constexpr float kBounceInCells = 0.15f;
+constexpr float kSquashShareOfFall = 0.3f;
+constexpr Vec2 kSquashScale{1.1f, 0.9f};
 
 bool areHalves(const ObjectView& a, const ObjectView& b) {
     const ConfObject& first = *a.getObject()->getConfig();
@@ -28,9 +32,9 @@ bool areHalves(const ObjectView& a, const ObjectView& b) {
 }
 
 Action landing(float fallSeconds, float cellHeight) {
-    const float squashSeconds = fallSeconds * 0.3f;
+    const float squashSeconds = fallSeconds * kSquashShareOfFall;
     const Vec2 bounce{0, kBounceInCells * cellHeight};
-    return sequence(ease(easing::elasticIn(), scaleTo(squashSeconds, 1.1f, 0.9f)),
+    return sequence(ease(easing::elasticIn(), scaleTo(squashSeconds, kSquashScale.x, kSquashScale.y)),
                     ease(easing::elasticIn(), scaleTo(squashSeconds, 1)),
                     ease(easing::cubicOut, moveBy(fallSeconds, bounce)),
                     ease(easing::cubicInOut, moveBy(fallSeconds, -bounce)));
@@ -81,7 +85,7 @@ void GridView::joinParts(ObjectView& a, ObjectView& b) {
     const Vec2 other = b.getOrigin();
     const EnumPartSide::Value side = b.getObject()->getConfig()->part_side;
     const bool aGoesRight = other.x > meeting.x ? side != EnumPartSide::Right : side == EnumPartSide::Left;
-    const Vec2 aside{aGoesRight ? 0.25f : -0.25f, 0};
+    const Vec2 aside{aGoesRight ? kJoinOffsetInWidths : -kJoinOffsetInWidths, 0};
 
     const auto hideA = [this, &a, other, release = lockUntilCalled()] {
         a.placeAt(other);

@@ -21,6 +21,10 @@ namespace {
 constexpr uint32_t kFirstCombo = 2;
 constexpr float kScoreSeconds = 0.4f;
 
+constexpr float kNoticeSeconds = 0.7f;
+constexpr float kNoticeStartScale = 0.5f;
+constexpr float kNoticeEndScale = 1.2f;
+
 constexpr float kTrailFadeSeconds = 0.3f;
 constexpr float kTrailMinSegment = 1;
 constexpr float kTrailWidth = 12;
@@ -76,8 +80,8 @@ void GridView::notification(const std::string& text) {
     if (!notice) return;
     addToMiddle(*notice);
     showText(*notice, "txt_description", text);
-    notice->setScale(0.5f);
-    notice->runAction(sequence(ease(easing::bounceOut, scaleTo(0.7f, 1.2f)), removeSelf()));
+    notice->setScale(kNoticeStartScale);
+    notice->runAction(sequence(ease(easing::bounceOut, scaleTo(kNoticeSeconds, kNoticeEndScale)), removeSelf()));
 }
 
 void GridView::throwFly(uint32_t id, Vec2 from, float wait, Callback done) {

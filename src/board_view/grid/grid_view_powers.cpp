@@ -26,6 +26,12 @@ constexpr std::array kLightningScales{0.8f, 1.0f, 1.2f};
 constexpr std::array kChainBolts{"Light01Blue", "Light02Blue", "Light03Blue"};
 constexpr float kSecondsBetweenStrikes = 0.1f;
 constexpr float kStrikeSeconds = 0.3f;
+constexpr float kSparkLineWidthScale = 0.5f;
+/// An emitter is run for this long at once, so that its first sparks show in the same frame.
+constexpr float kSparkHeadStartSeconds = 0.01f;
+
+constexpr float kWeakestBombPush = 40;
+constexpr float kStrongestBombPush = 60;
 constexpr float kSmokeDelay = 0.2f;
 
 /// How long a copy lives, and how far it has faded by then.
@@ -50,7 +56,9 @@ bool strikesAcrossBoard(const ConfPower& power) {
 }
 
 Action swell() {
-    return scaleBy(0.4f, 1.4f);
+    constexpr float kSeconds = 0.4f;
+    constexpr float kFactor = 1.4f;
+    return scaleBy(kSeconds, kFactor);
 }
 
 Action spinAndDouble(float seconds) {
@@ -58,9 +66,14 @@ Action spinAndDouble(float seconds) {
 }
 
 Action flyOff() {
-    const Vec2 way{randomBetween(-200, 200), randomBetween(-220, 200)};
-    return spawn(jumpBy(kFlightSeconds, way, randomBetween(200, 300)), rotateBy(kCopySeconds, kFullTurn),
-                 fadeTo(kCopySeconds, kCopyEndOpacity));
+    constexpr float kReach = 200;
+    constexpr float kDownwardReach = 220;
+    constexpr float kLowestLeap = 200;
+    constexpr float kHighestLeap = 300;
+
+    const Vec2 way{randomBetween(-kReach, kReach), randomBetween(-kDownwardReach, kReach)};
+    return spawn(jumpBy(kFlightSeconds, way, randomBetween(kLowestLeap, kHighestLeap)),
+                 rotateBy(kCopySeconds, kFullTurn), fadeTo(kCopySeconds, kCopyEndOpacity));
 }
 
 /// One step along each axis that leads away from the bomb; up and right from the bomb's own cell.
@@ -74,9 +87,10 @@ Vec2 awayFrom(CellPoint bomb, CellPoint cell) {
 void GridView::showPower(const ObjectData& carrier, const ConfPower& power,
                          const std::vector<EventTree::EventNode>& consequences) {
     const auto [x, y] = carrier.getPosition();
+    const std::string& material = carrier.getConfig()->glow_material;
     for (const ConfLine& line : power.line) {
         throwLightning(x + line.offset_x, y + line.offset_y, toVector(line.x, line.y),
-                       line.length < 0 ? kEndlessLineSegments : line.length, carrier.getConfig()->glow_material);
+                       line.length < 0 ? kEndlessLineSegments : line.length, material);
     }
 
     Cells struck;
@@ -86,8 +100,8 @@ void GridView::showPower(const ObjectData& carrier, const ConfPower& power,
         const CellPoint cell = struck.emplace_back(node.object->getPosition());
         if (toVector(cell.x - x, cell.y - y).length() <= power.radius) inRadius.push_back(cell);
     }
-    if (power.radius > 0 && !inRadius.empty()) throwBomb(x, y, inRadius);
-    if (strikesAcrossBoard(power) && !struck.empty()) throwMulticolor(struck);
+    if (power.radius > 0 && !inRadius.empty()) throwBomb(x, y, static_cast<int>(power.radius), inRadius);
+    if (strikesAcrossBoard(power) && !struck.empty()) throwMulticolor(x, y, struck, material);
 }
 
 EntityNode* GridView::addPictureCopy(const ObjectData& object) {
@@ -164,12 +178,12 @@ void GridView::emittLight(int x, int y, float angle) {
     const engine::Size board = getUnscaledSize();
     const Vec2 cell = centerOf({x, y});
     const bool upright = std::lround(angle) % 180 == 0;
-    emitter->setScale(0.5f, upright ? shown.height / screen.height : shown.width / screen.width);
+    emitter->setScale(kSparkLineWidthScale, upright ? shown.height / screen.height : shown.width / screen.width);
     emitter->setPosition(upright ? Vec2{cell.x, board.height / 2} : Vec2{board.width / 2, cell.y});
     emitter->setRotation(angle);
     emitter->setPositionType(engine::PositionType::Free);
     emitter->resetSystem();
-    emitter->update(0.01f);
+    emitter->update(kSparkHeadStartSeconds);
 }
 
 EffectsEmitter* GridView::takeLightningEmitter() {
@@ -202,12 +216,12 @@ void GridView::throwChainLightning(int x, int y, const Cells& cells, const std::
 
 // Blasts
 
-void GridView::throwBomb(int x, int y, const Cells& cells) {
+void GridView::throwBomb(int x, int y, int /*radius*/, const Cells& cells) {
     for (const CellPoint cell : cells) {
         const ObjectData* object = getMovableObject(cell);
         EntityNode* copy = object ? addPictureCopy(*object) : nullptr;
         if (!copy) continue;
-        const Vec2 push = awayFrom({x, y}, cell) * randomBetween(40, 60);
+        const Vec2 push = awayFrom({x, y}, cell) * randomBetween(kWeakestBombPush, kStrongestBombPush);
         copy->runAction(sequence(
             spawn(ease(easing::bounceOut, moveBy(kFlightSeconds, push)), swell(), rotateBy(kCopySeconds, kFullTurn)),
             removeSelf()));
@@ -220,7 +234,7 @@ void GridView::throwBomb(int x, int y, const Cells& cells) {
     playSfx("sound/sfx/bomb.ogg");
 }
 
-void GridView::throwMulticolor(const Cells& cells) {
+void GridView::throwMulticolor(int /*x*/, int /*y*/, const Cells& cells, const std::string& /*material*/) {
     for (const CellPoint cell : cells) {
         const ObjectData* object = getMovableObject(cell);
         if (!object || !object->getPowers().empty()) continue;

@@ -27,7 +27,7 @@ constexpr float kPulseRestSeconds = 1;
 // Bookkeeping
 
 void ObjectView::startAction(std::string_view name, Action action, Callback done) {
-    checkAction();
+    checkAction(name);
     runAction(std::move(action));
     markRunning(name, std::move(done));
 }
@@ -53,7 +53,7 @@ void ObjectView::endAction() {
     _storedCallback = nullptr;
 }
 
-void ObjectView::checkAction() {
+void ObjectView::checkAction(std::string_view /*successor*/) {
     if (!_actionRunning) return;
     stopAndRest();
     finishAction();
@@ -98,7 +98,7 @@ void ObjectView::backToOriginPosition(Callback done) {
 }
 
 void ObjectView::runActions(std::vector<Action> steps) {
-    checkAction();
+    checkAction("runActions");
     stopAndRest();
     runAction(sequence(std::move(steps)));
 }
@@ -115,7 +115,7 @@ void ObjectView::jump(const ObjectView* partner, bool raise, Callback done) {
 }
 
 void ObjectView::shake() {
-    checkAction();
+    checkAction("shake");
     const float quarter = boardRules().hint_speed / 4;
     Action once = sequence(rotateBy(quarter, kShakeDegrees), rotateBy(2 * quarter, -2 * kShakeDegrees),
                            rotateBy(quarter, kShakeDegrees), call([this] { updatePosition(); }));

@@ -15,6 +15,7 @@ using namespace engine::actions;
 namespace {
 
 constexpr const char* kHitLabel = "die";
+/// What getActionName() gives while a destroy clip plays.
 constexpr std::string_view kDestroyClipAction = "operator()";
 
 void run(const ObjectView::Callback& callback) {
@@ -24,7 +25,7 @@ void run(const ObjectView::Callback& callback) {
 }  // namespace
 
 void ObjectView::die(float wait, Callback first, Callback second) {
-    checkAction();
+    checkAction("die");
     if (MovieClipNode* picture = getClip()) picture->pauseClip();
 
     const bool hasClip = _object && _object->isPrepareToDie() && !_object->getConfig()->destroy_view.lib.empty();

@@ -31,9 +31,16 @@ constexpr uint32_t kHorizontalLineId = configId("@power/h-line");
 
 constexpr uint8_t kThinWeedOpacity = 150;
 constexpr float kLineMarkOffset = 5;
-constexpr Vec2 kBonusBadgeOffset{-23, -23};
 constexpr int kOverPicture = 1;
 constexpr int kUnderPicture = -1;
+constexpr int kLongestSwayHeadStartSeconds = 10;
+
+constexpr Vec2 kBonusBadgeOffset{-23, -23};
+constexpr float kBadgePopSeconds = 0.2f;
+constexpr float kBadgePopScale = 1.2f;
+/// All badges are drawn after the objects, and all their numbers after those: two batches, however many there are.
+constexpr int kBadgeGlobalZ = 1;
+constexpr int kBadgeNumberGlobalZ = 2;
 
 bool looksLikeThinWeed(const ObjectData& object) {
     return object.getKindId() == kThinWeedId || (object.getKindId() == kThickWeedId && object.getHP() == 1);
@@ -116,7 +123,7 @@ void ObjectView::updateChipSprite() {
     } else if (conf.acceleration) {
         // Only the sway moves the clip on. Each starts somewhere else, so that neighbours do not sway in step.
         _picture->unscheduleUpdate();
-        _picture->update(static_cast<float>(randomWhole(1, 10)));
+        _picture->update(static_cast<float>(randomWhole(1, kLongestSwayHeadStartSeconds)));
     } else if (MovieClipNode* clip = getClip()) {
         clip->pauseClip();
         showHitPoints();
@@ -238,10 +245,8 @@ void ObjectView::addBonusBadge() {
     if (!_bonusBadge) return;
     _bonusBadge->setPosition(center() + kBonusBadgeOffset);
     addChild(_bonusBadge, kOverPicture);
-    // All the badges are drawn after the objects and all their numbers after those: two batches, however many there
-    // are.
-    _bonusBadge->setGlobalZOrder(1);
-    if (Node* number = _bonusBadge->findChildByName("txt_amount")) number->setGlobalZOrder(2);
+    _bonusBadge->setGlobalZOrder(kBadgeGlobalZ);
+    if (Node* number = _bonusBadge->findChildByName("txt_amount")) number->setGlobalZOrder(kBadgeNumberGlobalZ);
 }
 
 void ObjectView::updateBonus() {
@@ -254,8 +259,8 @@ void ObjectView::updateBonus() {
 
     showText(*_bonusBadge, "txt_amount", std::to_string(_object->getBonus() + _object->getDoppelganger()));
     _bonusBadge->stopAllActions();
-    _bonusBadge->runAction(
-        sequence(ease(easing::backOut, scaleTo(0.2f, 1.2f)), ease(easing::backOut, scaleTo(0.2f, 1))));
+    const auto popTo = [](float scale) { return ease(easing::backOut, scaleTo(kBadgePopSeconds, scale)); };
+    _bonusBadge->runAction(sequence(popTo(kBadgePopScale), popTo(1)));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float kSecondsBetweenLevels = 10;
+constexpr uint32_t kShownLevelNumber = 1;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ bool TestScene::initScene() {
 }
 
 void TestScene::onEnterTransitionDidFinish() {
-    _grid.init(this, _level, nullptr, 1, false);
+    _grid.init(this, _level, nullptr, kShownLevelNumber, false);
     _started = true;
 }
 
