@@ -77,6 +77,13 @@ void Journey::skipTo(uint32_t number) {
     }
 }
 
+void Journey::startAt(uint32_t number) {
+    launchToMap();
+    skipTo(number);
+    Navigator::getInstance().openMainMenu(nullptr);
+    returnToMap();
+}
+
 void Journey::makeEasy(uint32_t number, uint32_t moves) {
     setEndCondition(level(number), moves, 1);
 }

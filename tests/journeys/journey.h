@@ -37,6 +37,8 @@ public:
 
     /// Counts the levels before this one as won, with the keys to their chapters. The next map shows it.
     static void skipTo(uint32_t number);
+    /// Launches to the map of a player who has come that far and has taken today's gift.
+    void startAt(uint32_t number);
     /// Until the game is quit, the level has that many moves, and any match wins it.
     static void makeEasy(uint32_t number, uint32_t moves);
     /// Until the game is quit, the level has that many moves, and nothing wins it.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "runtime/files.h"
+
 namespace {
 
 constexpr int kInputsPerRomp = 250;
@@ -17,6 +19,14 @@ int setting(const char* variable, int usual) {
     return value ? std::atoi(value) : usual;
 }
 
+/// So that no late answer, new life or restored payment comes between two looks at the progress.
+void collectWhatIsDue(support::Monkey& monkey) {
+    monkey.wait(std::chrono::days(3));
+    monkey.run(12);
+    const bool storeOwesGoods = !runtime::readFile(monkey.folder() + "purchases.txt").value_or("").empty();
+    if (storeOwesGoods) monkey.restart();
+}
+
 void visit(support::Monkey& monkey) {
     for (int romp = 0; romp < kRompsPerVisit; ++romp) {
         monkey.romp(kInputsPerRomp);
@@ -25,9 +35,7 @@ void visit(support::Monkey& monkey) {
         monkey.press("safe");
         ASSERT_THAT(monkey.openWindows(), testing::Contains("StoryWindow")) << "the map does not answer";
     }
-    // So that no late answer or new life comes between the two looks at the progress.
-    monkey.wait(std::chrono::days(3));
-    monkey.run(12);
+    collectWhatIsDue(monkey);
     monkey.expectSavedAndNoErrors();
 }
 

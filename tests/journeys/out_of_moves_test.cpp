@@ -15,13 +15,7 @@ constexpr uint32_t kLevel = 18;
 class OutOfMoves : public support::JourneyTest {
 protected:
     OutOfMoves() {
-        launchToMap();
-        skipTo(kLevel);
-        comeBack();
-    }
-
-    void comeBack() {
-        restart();
+        startAt(kLevel);
         makeHopeless(kLevel, 1);
     }
 

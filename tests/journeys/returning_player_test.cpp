@@ -14,9 +14,7 @@ using support::MetaGame;
 class ReturningPlayer : public support::JourneyTest {
 protected:
     explicit ReturningPlayer(support::Screen screen = {}) : JourneyTest(screen) {
-        launchToMap();
-        skipTo(5);
-        restart();
+        startAt(5);
         _remote = ConfigManager::getInstance().require<ConfFirebase>("@config/firebase_default");
     }
 

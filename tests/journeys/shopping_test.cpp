@@ -13,11 +13,9 @@ constexpr ConfigId kHammer = configId("@boosters/booster_hammer");
 class Shopping : public support::JourneyTest {
 protected:
     Shopping() {
-        launchToMap();
-        skipTo(2);
+        startAt(2);
         MetaGame::hold(kGold, 100);
         MetaGame::hold(kHammer, 0);
-        restart();
     }
 
     /// The first row of the bank: 500 gold.
