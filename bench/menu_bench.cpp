@@ -15,13 +15,10 @@ void MenuFrame(benchmark::State& state) {
     support::MetaGame::hold(game::kLife, 2);
     screen.renderRunningScene();
 
-    engine::Director& director = engine::Director::getInstance();
     engine::Renderer& renderer = screen.renderer();
     for (auto _ : state) {
         game.step();
-        renderer.beginFrame({0, 0, 640, 960}, director.getVisibleSize());
-        director.draw(renderer);
-        renderer.endFrame();
+        screen.drawRunningScene();
 
         state.PauseTiming();
         renderer.readFrame();

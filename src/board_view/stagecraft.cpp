@@ -5,6 +5,8 @@
 #include "display/effects/material_system.h"
 #include "display/node_utils.h"
 #include "engine/actions/actions.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "kavrel/log.h"
 #include "kavrel/random.h"
 #include "records/board/object.h"
@@ -14,6 +16,12 @@ namespace game {
 
 using namespace engine::actions;
 using engine::Vec2;
+
+namespace {
+
+constexpr const char* kGlowMaterial = "Materials/effect_glow.material";
+
+}  // namespace
 
 Vec2 cellCenter(engine::Size cellSize, int x, int y) {
     return {(static_cast<float>(x) + 0.5f) * cellSize.width, (static_cast<float>(y) + 0.5f) * cellSize.height};
@@ -45,9 +53,17 @@ void showText(EntityNode& parent, std::string_view name, std::string text) {
 
 void applyGlow(engine::Node& node, const std::string& technique) {
     if (technique.empty()) return;
-    if (auto glow = MaterialSystem::getInstance().getTechnique("Materials/effect_glow.material", technique)) {
+    if (auto glow = MaterialSystem::getInstance().getTechnique(kGlowMaterial, technique)) {
         node.setGLProgramState(std::move(glow));
     }
+}
+
+void rehearseEffects(engine::Renderer& renderer) {
+    engine::TextureCache::getInstance().rehearse(renderer);
+    MaterialSystem& materials = MaterialSystem::getInstance();
+    // The techniques of a material share their code, so one stands for all.
+    renderer.rehearse({.shader = materials.getTechnique(kGlowMaterial, "white").get()});
+    renderer.rehearse({.shader = materials.getTechnique("Materials/effect_flickering.material", "flickering").get()});
 }
 
 MovieClipNode* createOneShotClip(std::string_view library, std::string_view symbol) {

@@ -34,6 +34,8 @@ void playSfx(std::string_view path);
 void showText(EntityNode& parent, std::string_view name, std::string text);
 /// Has the node shine in a technique of the glow material. An unknown one leaves it as it is.
 void applyGlow(engine::Node& node, const std::string& technique);
+/// Readies the pictures and shaders that a turn may call for, so that the first blast does not stutter.
+void rehearseEffects(engine::Renderer& renderer);
 /// A clip that leaves its parent when it has played. Null if there is no such clip.
 MovieClipNode* createOneShotClip(std::string_view library, std::string_view symbol);
 /// A kind's picture, in which frames that stand for hit points do not play. Null if it has none.

@@ -3,16 +3,12 @@
 
 #include "desktop/local_host.h"
 #include "scenes/app_delegate.h"
-#include "scenes/loading/sign_in.h"
 
 namespace game {
 
 class DesktopApp : public AppDelegate {
 public:
-    explicit DesktopApp(const Folders& folders, LoadScene::SceneMaker firstScene = nullptr, Scripts scripts = {})
-        : AppDelegate(std::move(firstScene)),
-          _host(folders, {native::onGoogleLogin, native::onPrepareStateEnded, native::onAmazonSyncEndedEnded},
-                std::move(scripts)) {}
+    explicit DesktopApp(const Folders& folders, LoadScene::SceneMaker firstScene = nullptr, Scripts scripts = {});
 
     LocalHost& getHost() { return _host; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/actions/action_runner.h"
 #include "engine/app/view.h"
+#include "engine/render/texture_cache.h"
 #include "runtime/main_thread.h"
 #include "runtime/platform_log.h"
 #include "runtime/scheduler.h"
@@ -85,6 +86,7 @@ void Director::runInstead(RefPtr<Scene> scene) {
         _running->exit();
         _running->cleanup();
     }
+    if (auto* textures = runtime::Singleton<TextureCache>::peek()) textures->putBackdropsAway();
     _running = std::move(scene);
     if (_running) _running->enter();
 }

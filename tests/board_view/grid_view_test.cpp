@@ -271,6 +271,7 @@ TEST_F(GridViewTest, NodesThatOutliveTheViewStandStill) {
 TEST_F(GridViewTest, ARestingBoardTakesFewDrawCalls) {
     support::Offscreen screen;
     ShownBoard board(stage, fruitStage(9, 9));
+    screen.draw(stage.scene());  // In their first frame the emitters rehearse.
     screen.draw(stage.scene());
     EXPECT_LE(screen.renderer().drawCalls(), 2);
 }

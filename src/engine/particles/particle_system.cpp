@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/renderer.h"
 
@@ -94,8 +95,10 @@ Affine ParticleSystem::birthplaceToWorld(const Affine& toWorld) const {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
-    if (_particles.empty()) return;
     const Paint paint{_config.texture.get(), getGLProgramState().get(), _config.blend};
+    // An emitter is made ahead of its first burst, which should not have to wait for the driver.
+    if (!std::exchange(_rehearsed, true) && _particles.empty()) renderer.rehearse(paint);
+    if (_particles.empty()) return;
     const Affine placeToWorld = birthplaceToWorld(toWorld);
     for (const Particle& particle : _particles) {
         // The emitter's scale and rotation apply to every particle, each about its own birthplace.

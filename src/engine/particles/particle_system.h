@@ -45,6 +45,7 @@ private:
     bool _removesItself = false;
     float _elapsed = 0;
     float _owed = 0;  ///< The fraction of a particle that is due but not yet emitted.
+    bool _rehearsed = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
+#include <new>
+#include <span>
 
 #include "engine/render/quad.h"
 #include "runtime/files.h"
@@ -15,24 +16,18 @@ namespace {
 
 using namespace std::string_view_literals;
 using runtime::Rgba;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 static_assert(sizeof(Rgba) == 4, "Pixels are handed to SDL and GL as they lie in memory");
 
-Surface own(SDL_Surface* surface) {
-    return {surface, &SDL_FreeSurface};
+SDL_Surface* createSurface(PixelSize size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::bad_alloc();
+    return surface;
 }
 
 /// SDL_image starts its codecs on first use, which is not safe from two threads at once.
 void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
-Surface decodeToRgba(std::string_view bytes) {
-    startCodecs();
-    Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 /// The big-endian number in `length` bytes from `offset`; 0 if the bytes end first.
@@ -70,19 +65,45 @@ std::optional<PixelSize> peekJpegSize(std::string_view bytes) {
 
 }  // namespace
 
-Image::Image(PixelSize size, Rgba fill) : _size(size), _pixels(static_cast<size_t>(size.width) * size.height, fill) {}
+void Image::FreeSurface::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+// Rows of four-byte pixels need no padding, so the surface's are one run.
+Image::Image(Surface surface)
+    : _size{surface->w, surface->h}, _surface(std::move(surface)), _pixels(static_cast<Rgba*>(_surface->pixels)) {}
+
+Image::Image(PixelSize size, Rgba fill) : Image(Surface(createSurface(size))) {
+    std::fill_n(_pixels, pixelCount(), fill);
+}
+
+Image::Image(const Image& other) : Image(other._size) {
+    std::copy_n(other._pixels, pixelCount(), _pixels);
+}
+
+void Image::swap(Image& other) noexcept {
+    std::swap(_size, other._size);
+    std::swap(_surface, other._surface);
+    std::swap(_pixels, other._pixels);
+}
+
+Image::Surface Image::decodeToRgba(std::string_view bytes) {
+    startCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
 
 std::optional<Image> Image::decode(std::string_view bytes, std::string_view what) {
-    const Surface surface = decodeToRgba(bytes);
+    Surface surface = decodeToRgba(bytes);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         runtime::logError("Cannot decode the image %s: %s", std::string(what).c_str(), SDL_GetError());
         return std::nullopt;
     }
-    Image image({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const char* rowStart = static_cast<const char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-        const auto* row = reinterpret_cast<const Rgba*>(rowStart);
-        std::transform(row, row + surface->w, &image.at(0, y), [](Rgba color) { return vertexColor(color); });
+    Image image(std::move(surface));
+    for (Rgba& pixel : std::span(image.data(), image.pixelCount())) {
+        // Nearly all of a picture is opaque or empty.
+        if (pixel.a != 255) pixel = pixel.a == 0 ? Rgba{0, 0, 0, 0} : vertexColor(pixel);
     }
     return image;
 }
@@ -101,10 +122,7 @@ std::optional<PixelSize> Image::peekSize(std::string_view bytes) {
 
 bool Image::savePng(const std::string& path) const {
     startCodecs();
-    const Surface surface =
-        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(data()), width(), height(), 32,
-                                               width() * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32));
-    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    if (_surface && IMG_SavePNG(_surface.get(), path.c_str()) == 0) return true;
     runtime::logError("Cannot write the image %s: %s", path.c_str(), SDL_GetError());
     return false;
 }

@@ -1,12 +1,14 @@
 // Pixels in main memory. Everything here is safe on any thread.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/color.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -22,6 +24,12 @@ class Image {
 public:
     Image() = default;
     explicit Image(PixelSize size, runtime::Rgba fill = {0, 0, 0, 0});
+    Image(const Image& other);
+    Image(Image&& other) noexcept { swap(other); }
+    Image& operator=(Image other) noexcept {
+        swap(other);
+        return *this;
+    }
 
     /// Reads PNG, JPEG and the other common formats. Logs an error that names `what` if the bytes are no image.
     static std::optional<Image> decode(std::string_view bytes, std::string_view what = "from memory");
@@ -35,20 +43,30 @@ public:
     PixelSize size() const { return _size; }
     int width() const { return _size.width; }
     int height() const { return _size.height; }
-    bool empty() const { return _pixels.empty(); }
+    bool empty() const { return _size.width == 0 || _size.height == 0; }
 
     runtime::Rgba& at(int x, int y) { return _pixels[indexOf(x, y)]; }
     const runtime::Rgba& at(int x, int y) const { return _pixels[indexOf(x, y)]; }
-    runtime::Rgba* data() { return _pixels.data(); }
-    const runtime::Rgba* data() const { return _pixels.data(); }
+    runtime::Rgba* data() { return _pixels; }
+    const runtime::Rgba* data() const { return _pixels; }
 
     void flipVertically();
 
 private:
+    struct FreeSurface {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+    explicit Image(Surface surface);
+    static Surface decodeToRgba(std::string_view bytes);
+    void swap(Image& other) noexcept;
+    size_t pixelCount() const { return indexOf(0, height()); }
     size_t indexOf(int x, int y) const { return static_cast<size_t>(y) * _size.width + x; }
 
     PixelSize _size;
-    std::vector<runtime::Rgba> _pixels;
+    Surface _surface;  ///< Owns the pixels, so that a large picture can stay where it was decoded.
+    runtime::Rgba* _pixels = nullptr;
 };
 
 }  // namespace engine

@@ -115,7 +115,8 @@ struct Renderer::State {
             if (texel().a * v_color.a <= u_threshold) discard;
             return v_color;
         })");
-    Texture white{Image({1, 1}, runtime::Rgba{})};
+    /// Like an atlas, it has sides that are no powers of two, so that a driver builds one shader's code for both.
+    Texture white{Image({3, 3}, runtime::Rgba{})};
 
     PixelRect viewport;
     runtime::Size designSize{1, 1};
@@ -162,6 +163,10 @@ void Renderer::drawQuad(const Paint& paint, const Quad& quad) {
 
 void Renderer::fillRect(const Rect& rect, runtime::Rgba color, const runtime::Affine& toWorld) {
     if (color.a > 0) drawQuad({}, Quad::of(rect, toWorld, kWholeTexture, vertexColor(color)));
+}
+
+void Renderer::rehearse(const Paint& paint) {
+    drawQuad(paint, Quad::of({_state->clips.back().center(), {}}, {}, kWholeTexture, {}));
 }
 
 void Renderer::pushScissor(const Rect& worldRect) {

@@ -45,6 +45,9 @@ public:
     void drawQuad(const Paint& paint, const Quad& quad);
     /// `color` is not premultiplied.
     void fillRect(const runtime::Rect& rect, runtime::Rgba color, const runtime::Affine& toWorld = {});
+    /// Draws a quad without area. The first use of a paint uploads its texture and has the driver build code for it,
+    /// which can take many frames' time; this chooses the moment.
+    void rehearse(const Paint& paint);
 
     /// Until the matching pop, drawing stays within `worldRect` and the scissors pushed before it.
     void pushScissor(const runtime::Rect& worldRect);

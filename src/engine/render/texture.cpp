@@ -36,9 +36,13 @@ GlObject createBoundTexture(PixelSize size, const runtime::Rgba* pixels) {
     return {GlObject::Kind::Texture, name};
 }
 
-/// While nothing draws, a file's size is all that is wanted, and decoding can wait.
+bool namesBackdrop(std::string_view path) {
+    return path.ends_with(".jpg");
+}
+
+/// Of a backdrop, and of any file while nothing draws, the size is all that is wanted, and decoding can wait.
 std::shared_ptr<Texture> createUndecoded(const std::string& path) {
-    if (GlSession::current()) return nullptr;
+    if (GlSession::current() && !namesBackdrop(path)) return nullptr;
     const auto size = Image::peekSize(runtime::readFile(path).value_or(""));
     return size ? std::make_shared<Texture>(*size) : nullptr;
 }
@@ -92,6 +96,14 @@ bool Texture::bind() {
     }
     _patches.clear();
     return true;
+}
+
+bool Texture::isBackdrop() const {
+    return namesBackdrop(_path);
+}
+
+void Texture::putAway() {
+    if (isBackdrop()) _object = {};
 }
 
 bool Texture::upload() {

@@ -1,4 +1,7 @@
 // A picture that can be drawn. It knows its size without GL, goes to GL when first drawn, and then keeps no pixels.
+//
+// A JPEG file is taken for a backdrop: large, quick to decode, and rarely shown beside another. It is decoded only when
+// it is drawn, and takes memory only until the scene changes.
 #pragma once
 
 #include <memory>
@@ -34,6 +37,10 @@ public:
 
     /// For the renderer: binds the texture, uploading what GL does not have yet. False if there is nothing to draw.
     bool bind();
+
+    bool isBackdrop() const;
+    /// Gives a backdrop's pixels up until it is drawn again.
+    void putAway();
 
 private:
     struct Patch {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/render/renderer.h"
 #include "runtime/main_thread.h"
 #include "runtime/singleton.h"
 #include "runtime/task_pool.h"
@@ -59,6 +60,16 @@ std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& key) 
 
 void TextureCache::removeTexture(const std::shared_ptr<Texture>& texture) {
     std::erase_if(_textures, [&](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::putBackdropsAway() {
+    for (const auto& [key, texture] : _textures) texture->putAway();
+}
+
+void TextureCache::rehearse(Renderer& renderer) const {
+    for (const auto& [key, texture] : _textures) {
+        if (!texture->isBackdrop()) renderer.rehearse({texture.get()});
+    }
 }
 
 std::shared_ptr<Texture> TextureCache::keep(const std::string& key, std::shared_ptr<Texture> texture) {

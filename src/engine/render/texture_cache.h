@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class TextureCache {
 public:
     using Callback = std::function<void(std::shared_ptr<Texture>)>;
@@ -29,6 +31,11 @@ public:
 
     /// The texture lives on while sprites show it.
     void removeTexture(const std::shared_ptr<Texture>& texture);
+
+    /// Due when the scene changes.
+    void putBackdropsAway();
+    /// Has GL take now, during a frame in which a pause does not show, the pictures that it has not drawn yet.
+    void rehearse(Renderer& renderer) const;
 
 private:
     std::shared_ptr<Texture> keep(const std::string& key, std::shared_ptr<Texture> texture);

@@ -1,6 +1,9 @@
 // What the level scene and the debug scene share: a level controller that gets the scene's touches.
 #pragma once
 
+#include <utility>
+
+#include "board_view/stagecraft.h"
 #include "scenes/kavrel_scene.h"
 #include "scenes/level/grid.h"
 
@@ -13,6 +16,11 @@ public:
     bool isStarted() const { return _started; }
     Grid& getGrid() { return _grid; }
 
+    /// The scene's first frame is the black middle of its fade, where a pause does not show.
+    void draw(engine::Renderer& renderer, const engine::Affine&) override {
+        if (!std::exchange(_rehearsed, true)) rehearseEffects(renderer);
+    }
+
 protected:
     void onTouchesBegan(Grid::Touches touches) override { _grid.touchesBegan(touches); }
     void onTouchesMoved(Grid::Touches touches) override { _grid.touchesMoved(touches); }
@@ -21,6 +29,9 @@ protected:
 
     Grid _grid;
     bool _started = false;
+
+private:
+    bool _rehearsed = false;
 };
 
 }  // namespace game

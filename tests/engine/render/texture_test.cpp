@@ -7,6 +7,7 @@
 #include "runtime/main_thread.h"
 #include "runtime/task_pool.h"
 #include "support/engine/offscreen.h"
+#include "support/engine/stage.h"
 #include "support/runtime/log_capture.h"
 #include "support/runtime/temp_folder.h"
 
@@ -20,6 +21,13 @@ class Textures : public testing::Test {
 protected:
     std::string savePng(const char* name, PixelSize size, Rgba color = {}) {
         EXPECT_TRUE(Image(size, color).savePng(folder.path(name)));
+        return folder.path(name);
+    }
+
+    std::string saveJpeg(const char* name, PixelSize size, Rgba color = {}) {
+        SDL_Surface* picture = IMG_Load(savePng("source.png", size, color).c_str());
+        IMG_SaveJPG(picture, folder.path(name).c_str(), 100);
+        SDL_FreeSurface(picture);
         return folder.path(name);
     }
 
@@ -40,10 +48,7 @@ TEST_F(Textures, KnowTheirSizeInPointsWithoutGl) {
 }
 
 TEST_F(Textures, AJpegTellsItsSizeWithoutBeingDecoded) {
-    SDL_Surface* picture = IMG_Load(savePng("wide.png", {300, 20}).c_str());
-    IMG_SaveJPG(picture, folder.path("wide.jpg").c_str(), 90);
-    SDL_FreeSurface(picture);
-    const std::string jpeg = runtime::readFile(folder.path("wide.jpg")).value();
+    const std::string jpeg = runtime::readFile(saveJpeg("wide.jpg", {300, 20})).value();
     EXPECT_EQ(Image::peekSize(jpeg), (PixelSize{300, 20}));
     EXPECT_EQ(Image::decode(jpeg).value().size(), (PixelSize{300, 20}));
     EXPECT_EQ(Image::peekSize(jpeg.substr(0, 10) + "\xff\xd9"), std::nullopt);
@@ -108,6 +113,39 @@ TEST_F(Textures, AFileLoadedWithoutGlCanBeDrawnByOneRendererAfterAnother) {
         support::Offscreen screen({20, 20});
         EXPECT_THAT(screen.render(*sprite).at(10, 10), isNear({255, 0, 0, 255}));
     }
+}
+
+TEST_F(Textures, OnlyABackdropIsReadAgainAfterTheSceneHasChanged) {
+    constexpr Rgba kRed{255, 0, 0}, kBlue{0, 0, 255};
+    support::Offscreen screen({20, 20});
+    support::Stage stage;
+    const auto backdrop = cache.addImage(saveJpeg("backdrop.jpg", {40, 40}, kRed));
+    const auto atlas = cache.addImage(savePng("atlas.png", {40, 40}, kRed));
+    const auto colorOf = [&](const auto& texture) { return screen.render(*makeRef<Sprite>(texture)).at(10, 10); };
+    EXPECT_THAT(colorOf(backdrop), isNear(kRed));
+    EXPECT_THAT(colorOf(atlas), isNear(kRed));
+
+    saveJpeg("backdrop.jpg", {40, 40}, kBlue);
+    savePng("atlas.png", {40, 40}, kBlue);
+    EXPECT_THAT(colorOf(backdrop), isNear(kRed));
+    stage.scene();
+    EXPECT_THAT(colorOf(backdrop), isNear(kBlue));
+    EXPECT_THAT(colorOf(atlas), isNear(kRed));
+}
+
+TEST_F(Textures, AreRehearsedWithoutATrace) {
+    const std::string path = savePng("red.png", {40, 40}, {255, 0, 0});
+    const auto sprite = makeRef<Sprite>(cache.addImage(path));
+    support::Offscreen screen({20, 20});
+    Renderer& renderer = screen.renderer();
+    renderer.beginFrame({0, 0, 20, 20}, {20, 20});
+    cache.rehearse(renderer);
+    renderer.endFrame();
+    const Image frame = renderer.readFrame();
+    EXPECT_THAT(std::vector(frame.data(), frame.data() + 20 * 20), testing::Each(Rgba{0, 0, 0}));
+
+    folder.write("red.png", "");  // GL has the pixels by now.
+    EXPECT_THAT(screen.render(*sprite).at(10, 10), isNear({255, 0, 0}));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST(LevelFrame, AtRestTakesFewDrawCallsOnEveryShippedLevel) {
             for (int turn = 0; turn < 6 && goesOn; ++turn) goesOn = game.player.playTurn();
             if (!goesOn) continue;
             game.stage.run(3);
+            gl.draw(game.stage.scene());  // In its first frame the level rehearses its effects.
             gl.draw(game.stage.scene());
             EXPECT_LE(gl.renderer().drawCalls(), kMostDrawCallsAtRest) << level->strid;
             most = std::max(most, gl.renderer().drawCalls());

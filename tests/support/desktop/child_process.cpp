@@ -56,8 +56,8 @@ bool ChildProcess::hasEnded() {
     return _status.has_value();
 }
 
-int ChildProcess::wait() {
-    while (!eventually([this] { return hasEnded(); })) kill(_id, SIGKILL);
+int ChildProcess::wait(std::chrono::milliseconds limit) {
+    while (!eventually([this] { return hasEnded(); }, limit)) kill(_id, SIGKILL);
     return *_status;
 }
 

@@ -28,7 +28,7 @@ public:
     ~ChildProcess() { terminate(); }
 
     /// The exit status, or the negated number of the signal that ended it. One that does not end in time is killed.
-    int wait();
+    int wait(std::chrono::milliseconds limit = std::chrono::seconds(60));
     /// Sends SIGTERM and waits.
     int terminate();
 

@@ -40,11 +40,15 @@ engine::Image Offscreen::render(engine::Node& root, std::optional<runtime::Size>
     return renderer().readFrame();
 }
 
-engine::Image Offscreen::renderRunningScene() {
+void Offscreen::drawRunningScene() {
     engine::Director& director = engine::Director::getInstance();
     renderer().beginFrame(_view->getViewport(director.getVisibleSize()), director.getVisibleSize());
     director.draw(renderer());
     renderer().endFrame();
+}
+
+engine::Image Offscreen::renderRunningScene() {
+    drawRunningScene();
     return renderer().readFrame();
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// Draws what the director shows, with bars if its shape is not the screen's; they are left out of the image.
     engine::Image renderRunningScene();
+    /// The same without reading the pixels back.
+    void drawRunningScene();
 
 private:
     engine::PixelSize _size;
