@@ -68,6 +68,18 @@ TEST(Records, AreArraysOfTheirValuesInheritedOnesFirst) {
     EXPECT_EQ(toJson(NetPacket(3, "ping")), "[]");
 }
 
+TEST(Records, OneThatOverridesItsBodyIsReadAndWrittenThroughIt) {
+    struct ByHand : MetaBaseStruct {
+        uint32_t getFieldsCount() const override { return 1; }
+        DataError _read(GameReader& reader) override { return reader.readI32(value); }
+        DataError _write(GameWriter& writer) const override { return writer.writeI32(value); }
+
+        int32_t value = 0;
+    } record;
+    EXPECT_EQ(readJson(record, "[7]"), kDataOk);
+    EXPECT_EQ(toJson(record), "[7]");
+}
+
 TEST(Records, ReflectedOnesRefuseExtraElementsAndPlainOnesIgnoreThem) {
     expectRead<MetaTestStructChild>("[1,2,3]", kDataNotExpected, {"3 vs 2"});
     expectRead<ConfGood>("[1,[[[2,3,4]],5],6]", kDataOk, {});

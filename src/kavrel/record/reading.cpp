@@ -6,6 +6,11 @@
 namespace game {
 namespace {
 
+/// Only a reflected record checks its count, so a plain one does not ask for it.
+DataError beginRecord(const RTTI& rtti, uint32_t& count, GameReader& reader) {
+    return reader.beginArray(rtti.isPlain() ? nullptr : &count);
+}
+
 /// Reads the value of a field or of a list's element, in two parts. Only begin() can find that the value is missing
 /// altogether; whatever complete() misses is damage inside it.
 class ValueReader {
@@ -22,7 +27,7 @@ public:
             case FieldKind::Enum: return _reader.readI32(_enumValue);
             case FieldKind::String: return _reader.readString(*static_cast<std::string*>(_value.address()));
             case FieldKind::FixedString: return readFixedString();
-            case FieldKind::Record:
+            case FieldKind::Record: return beginRecord(_value.record().rtti(), _count, _reader);
             case FieldKind::List: return _reader.beginArray(&_count);
             case FieldKind::Polymorphic: return _value.type().read(_value.address(), _reader);
         }
@@ -75,11 +80,13 @@ private:
 DataError completeRecord(RecordRef record, DataError begun, size_t count, GameReader& reader) {
     const RTTI& rtti = record.rtti();
     if (begun) return failedStep(begun, recordStep("Begin", rtti));
-    if (!rtti.isPlain() && count > rtti.fields.size()) {
-        KAVREL_ERROR("%zu vs %zu", count, rtti.fields.size());
+
+    auto* reflected = record.as<MetaBaseStruct>();
+    if (reflected && count > reflected->getFieldsCount()) {
+        KAVREL_ERROR("%zu vs %zu", count, size_t{reflected->getFieldsCount()});
         return kDataNotExpected;
     }
-    if (DataError error = detail::readFields(rtti, record.address(), reader))
+    if (DataError error = reflected ? reflected->_read(reader) : detail::readFields(rtti, record.address(), reader))
         return failedStep(error, recordStep("Body", rtti));
     if (DataError error = reader.endArray()) return failedStep(error, recordStep("End", rtti));
     return kDataOk;
@@ -129,7 +136,7 @@ DataError detail::readFields(const RTTI& rtti, void* record, GameReader& reader)
 
 DataError detail::readRecord(const RTTI& rtti, void* record, GameReader& reader) {
     uint32_t count = 0;
-    const DataError begun = reader.beginArray(&count);
+    const DataError begun = beginRecord(rtti, count, reader);
     return completeRecord({rtti, record}, begun, count, reader);
 }
 

@@ -43,10 +43,16 @@ DataError writeField(ValueRef value, const Field& field, GameWriter& writer) {
     return error ? failedStep(error, field.name) : kDataOk;
 }
 
+/// Null for a plain record.
+const MetaBaseStruct* asReflected(const RTTI& rtti, const void* record) {
+    return rtti.isPlain() ? nullptr : static_cast<const MetaBaseStruct*>(record);
+}
+
 /// Writes the fields into the record's open array, and ends it.
 DataError completeRecord(const RTTI& rtti, const void* record, GameWriter& writer) {
-    if (DataError error = detail::writeFields(rtti, record, writer)) {
-        return rtti.isPlain() ? error : failedStep(error, recordStep("Body", rtti));
+    const MetaBaseStruct* reflected = asReflected(rtti, record);
+    if (DataError error = reflected ? reflected->_write(writer) : detail::writeFields(rtti, record, writer)) {
+        return reflected ? failedStep(error, recordStep("Body", rtti)) : error;
     }
     if (DataError error = writer.endArray()) return failedStep(error, recordStep("End", rtti));
     return kDataOk;
@@ -66,7 +72,8 @@ DataError detail::writeFields(const RTTI& rtti, const void* record, GameWriter& 
 }
 
 DataError detail::writeRecord(const RTTI& rtti, const void* record, GameWriter& writer) {
-    const auto count = static_cast<uint32_t>(rtti.fields.size());
+    const MetaBaseStruct* reflected = asReflected(rtti, record);
+    const uint32_t count = reflected ? reflected->getFieldsCount() : static_cast<uint32_t>(rtti.fields.size());
     if (DataError error = writer.beginArray(count)) return failedStep(error, recordStep("Begin", rtti));
     return completeRecord(rtti, record, writer);
 }
