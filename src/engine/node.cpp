@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 uint8_t multiply(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(a * b / 255);
+    return static_cast<uint8_t>(a * b / Node::kOpaque);
 }
 
 }  // namespace

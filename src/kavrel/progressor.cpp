@@ -75,9 +75,12 @@ void Progressor::moveTo(uint32_t step) {
 
 void Progressor::logAttempt() const {
     constexpr uint32_t kLastLoggedAttempt = 10;
-    if (_attempts > kLastLoggedAttempt) return;
-    KAVREL_INFO("Step %zu, attempt %zu%s", size_t{_current} + 1, size_t{_attempts},
-                _attempts == kLastLoggedAttempt ? " (too many attempts, will stop logging)" : "");
+    const size_t step = size_t{_current} + 1;
+    if (_attempts < kLastLoggedAttempt) {
+        KAVREL_INFO("Step %zu, attempt %zu", step, size_t{_attempts});
+    } else if (_attempts == kLastLoggedAttempt) {
+        KAVREL_INFO("Step %zu, attempt %zu (too many attempts, will stop logging)", step, size_t{_attempts});
+    }
 }
 
 }  // namespace game

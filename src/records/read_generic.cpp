@@ -8,7 +8,8 @@ namespace game {
 DataError MetaBaseStruct::readGeneric(MetaBaseStruct*& out, GameReader& reader) {
     if (DataError error = reader.beginArray(nullptr)) return failedStep(error, "Begin struct");
 
-    CFixedString<64> name;
+    constexpr uint32_t kLongestClassName = 64;
+    CFixedString<kLongestClassName> name;
     uint32_t length = 0;
     if (DataError error = reader.readString(name.data(), name.Capacity, &length))
         return failedStep(error, "Class name");

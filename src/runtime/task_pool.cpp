@@ -10,7 +10,8 @@ namespace runtime {
 namespace {
 
 size_t workerLimit() {
-    return std::clamp(std::thread::hardware_concurrency(), 2u, 6u);
+    constexpr unsigned kFewest = 2, kMost = 6;
+    return std::clamp(std::thread::hardware_concurrency(), kFewest, kMost);
 }
 
 }  // namespace

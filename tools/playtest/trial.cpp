@@ -32,7 +32,8 @@ Outcome playGame(const ConfGrid& stage, uint32_t seed) {
     const GridData& grid = board.grid();
 
     // The player's draws must not echo the board's, which start from the seed and its complement.
-    Player player(seed << 16);
+    constexpr int kPlayerSeedShift = 16;
+    Player player(seed << kPlayerSeedShift);
     outcome.endless = !board.settle();
     while (!outcome.endless && !board.isOver()) {
         outcome.endless = !board.play(player.choose(grid));

@@ -58,7 +58,10 @@ engine::Image drawTile(engine::Node& root, int left, int top, const SheetOptions
 }
 
 runtime::Rgba toGrey(runtime::Rgba color) {
-    const auto luma = static_cast<uint8_t>((299 * color.r + 587 * color.g + 114 * color.b) / 1000);
+    // Thousandths of the brightness that the eye takes from each channel.
+    constexpr int kRed = 299, kGreen = 587, kBlue = 114;
+    const auto luma =
+        static_cast<uint8_t>((kRed * color.r + kGreen * color.g + kBlue * color.b) / (kRed + kGreen + kBlue));
     return {luma, luma, luma, color.a};
 }
 

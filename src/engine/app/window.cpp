@@ -148,8 +148,10 @@ private:
     void setIcon(const std::string& path) {
         std::optional<Image> icon = Image::load(path);
         if (!icon) return;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), 32,
-                                                                  icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+        constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), SDL_BITSPERPIXEL(kFormat),
+                                               icon->width() * SDL_BYTESPERPIXEL(kFormat), kFormat);
         SDL_SetWindowIcon(_window.get(), surface);
         SDL_FreeSurface(surface);
     }

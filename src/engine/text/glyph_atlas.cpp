@@ -19,8 +19,10 @@ GlyphAtlas& GlyphAtlas::getInstance() {
 }
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+    constexpr size_t kMixingPrime = 8191;
     size_t hash = std::hash<Font*>()(key.font.get()) + key.glyphIndex;
-    for (int part : {key.style.size, key.style.outline, key.style.blur, key.style.shift}) hash = hash * 8191 + part;
+    for (int part : {key.style.size, key.style.outline, key.style.blur, key.style.shift})
+        hash = hash * kMixingPrime + part;
     return hash;
 }
 

@@ -1,6 +1,5 @@
 #include "kavrel/text/fmt.h"
 
-#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -48,10 +47,11 @@ FmtHumanStorage& fillNumber(FmtHumanStorage& storage, const char* format, Intege
 }  // namespace
 
 const char* fmt(const char* format, ...) {
-    static char buffers[4][kFmtBufferSize];
+    constexpr size_t kBuffers = 4;
+    static char buffers[kBuffers][kFmtBufferSize];
     static size_t next = 0;
     char* buffer = buffers[next];
-    next = (next + 1) % std::size(buffers);
+    next = (next + 1) % kBuffers;
 
     va_list arguments;
     va_start(arguments, format);
@@ -78,7 +78,9 @@ const char* fmt_timer_min(int seconds) {
 
 const char* fmt_interval(int seconds) {
     KAVREL_ASSERT(seconds >= 0);
-    const auto inUnits = [](int value, const char* unit) { return fmt("%d %s%s", value, unit, value == 1 ? "" : "S"); };
+    const auto inUnits = [](int value, const char* unit) {
+        return fmt("%d %s%c", value, unit, value == 1 ? '\0' : 'S');
+    };
     if (seconds >= kDay) return inUnits(seconds / kDay, "DAY");
     if (seconds >= kHour) return inUnits(seconds / kHour, "HOUR");
     if (seconds >= kMinute) return inUnits(seconds / kMinute, "MIN");
@@ -105,8 +107,8 @@ const char* fmt_replace(const char* text, const char* pattern, const char* repla
 }
 
 uint64_t fmt_str2uint(const char* text) {
-    uint64_t value = 0;
-    return std::sscanf(text, "%" SCNu64, &value) == 1 ? value : UINT64_MAX;
+    unsigned long long value = 0;
+    return std::sscanf(text, "%llu", &value) == 1 ? value : UINT64_MAX;
 }
 
 FmtHumanStorage::FmtHumanStorage(const char* format) {

@@ -1,7 +1,6 @@
 #include "kavrel/text/string_utils.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,7 +120,8 @@ void str_parse_color2(const char* str, float (&rgba)[4]) {
 }
 
 int str_parse_version(const char* text, int* parts) {
-    const CFixedString<16> version(text);
+    constexpr uint32_t kLongestVersion = 16;
+    const CFixedString<kLongestVersion> version(text);
     const char* firstDot = std::strchr(version.c_str(), '.');
     if (!firstDot) return -1;
     parts[0] = std::atoi(version.c_str());
@@ -134,12 +134,13 @@ int str_parse_version(const char* text, int* parts) {
 }
 
 uint64_t str_nonce_from_hex(const char* text) {
-    return std::strtoull(text, nullptr, 16);
+    unsigned long long value = 0;
+    return std::sscanf(text, "%llx", &value) == 1 ? value : 0;
 }
 
 const char* str_nonce_to_hex(uint64_t value) {
-    static char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, value);
+    static char text[sizeof "0123456789abcdef"];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
 }
 

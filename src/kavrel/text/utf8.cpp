@@ -23,7 +23,8 @@ size_t bytesPresent(const char* text) {
 }
 
 bool isCharacter(uint32_t code) {
-    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+    constexpr uint32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF, kLastCode = 0x10FFFF;
+    return code < kFirstSurrogate || (code > kLastSurrogate && code <= kLastCode);
 }
 
 CFixedString<kLongestSequence> encode(uint32_t code) {
@@ -74,7 +75,8 @@ const char* utf8_charcode(const char* utf8_str, uint32_t* charcode) {
 }
 
 const char* utf8_from_charcodes(const uint32_t* codes, size_t count) {
-    static CFixedString<511> result;
+    constexpr uint32_t kLongestResult = 511;
+    static CFixedString<kLongestResult> result;
     result.clear();
     for (size_t i = 0; i < count; ++i) {
         if (codes[i] == kByteOrderMark) continue;

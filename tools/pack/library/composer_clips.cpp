@@ -114,8 +114,7 @@ Composer::Layer Composer::composeFrames(const Value& frames, double frameTime) {
             node.refuse("a frame has no keys");
         }
         DataKeyframe keyframe = composeLayer(std::move(node)).front();
-        keyframe.time_ms =
-            static_cast<uint32_t>(static_cast<float>(layer.size()) * static_cast<float>(frameTime) + 0.001f);
+        keyframe.time_ms = wholeMilliseconds(static_cast<double>(layer.size()) * frameTime);
         layer.push_back(keyframe);
     }
     if (layer.empty()) {

@@ -103,10 +103,14 @@ Ease readEase(const Value& name) {
     return named->second;
 }
 
-uint32_t readTime(const Value& time) {
-    constexpr double kLatest = 3'600'000;
+uint32_t wholeMilliseconds(double milliseconds) {
     // Keeps three frames from coming to 99.999 milliseconds.
     constexpr double kRoundingSlack = 1e-6;
+    return static_cast<uint32_t>(milliseconds + kRoundingSlack);
+}
+
+uint32_t readTime(const Value& time) {
+    constexpr double kLatest = 3'600'000;
     Value number = time;
     const bool inFrames = number.asText().ends_with('f');
     if (inFrames) {
@@ -116,7 +120,7 @@ uint32_t readTime(const Value& time) {
     if (milliseconds < 0 || milliseconds > kLatest) {
         time.refuse("a time runs from 0 to an hour");
     }
-    return static_cast<uint32_t>(milliseconds + kRoundingSlack);
+    return wholeMilliseconds(milliseconds);
 }
 
 DataKeyframe emptyKeyframe(uint32_t time) {

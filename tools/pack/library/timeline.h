@@ -22,6 +22,8 @@ struct Key {
 };
 
 Ease readEase(const Value& name);
+/// Rounds down.
+uint32_t wholeMilliseconds(double milliseconds);
 /// Milliseconds, from milliseconds or from frames ("3f").
 uint32_t readTime(const Value& time);
 
