@@ -19,12 +19,6 @@ LogSink& currentSink() {
     return *sink;
 }
 
-[[gnu::format(printf, 2, 0)]] void logMarked(const char* mark, const char* format, va_list arguments) {
-    char message[kMessageCapacity];
-    std::vsnprintf(message, sizeof message, format, arguments);
-    platformLog(std::string(mark) + ' ' + message);
-}
-
 }  // namespace
 
 void platformLog(std::string_view line) {
@@ -36,17 +30,12 @@ void platformLog(std::string_view line) {
 }
 
 void logError(const char* format, ...) {
+    char message[kMessageCapacity];
     va_list arguments;
     va_start(arguments, format);
-    logMarked("[ERR]", format, arguments);
+    std::vsnprintf(message, sizeof message, format, arguments);
     va_end(arguments);
-}
-
-void logWarning(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    logMarked("[WRN]", format, arguments);
-    va_end(arguments);
+    platformLog(std::string("[ERR] ") + message);
 }
 
 LogSink setLogSink(LogSink sink) {

@@ -9,9 +9,8 @@ namespace runtime {
 /// Writes one line, with or without its closing newline, in a single write. Safe on any thread.
 void platformLog(std::string_view line);
 
-/// A line marked "[ERR]" or "[WRN]", for the layers beneath the framework's log.
+/// A line marked "[ERR]", for the layers beneath the framework's log.
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
-[[gnu::format(printf, 1, 2)]] void logWarning(const char* format, ...);
 
 /// Gets each line without its newline, one call at a time, and must not log.
 using LogSink = std::function<void(std::string_view)>;

@@ -3,18 +3,19 @@
 #include "kavrel/log.h"
 #include "resources/config_bundle.h"
 #include "resources/config_manager.h"
-#include "runtime/files.h"
+#include "resources/system.h"
 
 namespace playtest {
 
 using namespace game;
 
 bool loadPackedConfig() {
-    const auto bundle = runtime::readFile("assets/configs/packed_bundle.en.js.lib");
-    if (bundle) {
-        ConfigManager::getInstance().endLoadFile(readConfigBundle(*bundle));
+    std::string bundle;
+    if (System::getDefaultConfigsPath().read(bundle) != kFileOk) {
+        return false;
     }
-    return bundle.has_value();
+    ConfigManager::getInstance().endLoadFile(readConfigBundle(bundle));
+    return true;
 }
 
 std::vector<Entry> listLevels() {

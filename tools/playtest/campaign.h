@@ -16,7 +16,7 @@ struct Entry {
     uint32_t number = 0;  ///< On the map, from 1; 0 for a boss level.
 };
 
-/// Fills the configuration store from the English bundle. False if there is none.
+/// Fills the configuration store from the bundle of the current language. False if there is none.
 bool loadPackedConfig();
 
 /// Each chapter's levels, then its boss level.

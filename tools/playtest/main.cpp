@@ -15,7 +15,7 @@ constexpr uint32_t kDefaultGames = 200;
 
 /// "chapter001/level_07".
 std::string shortName(const Entry& entry) {
-    const std::string name = entry.level->strid.c_str();
+    const std::string& name = entry.level->strid;
     return name.substr(name.rfind('/', name.rfind('/') - 1) + 1);
 }
 
@@ -68,7 +68,7 @@ size_t reportBreaches(const std::vector<Entry>& entries, const std::vector<Tally
         const game::ConfChapter* chapter = entries[i].chapter;
         winRates[chapter].push_back(tallies[i].winRate());
         if (winRates[chapter].size() == chapter->levels.size()) {
-            report(chapter->strid.c_str(), judgeChapter(winRates[chapter]));
+            report(chapter->strid, judgeChapter(winRates[chapter]));
         }
     }
     return count;

@@ -101,7 +101,7 @@ const Entry& Entries::named(const Value& name) const {
 
 void Entries::addWritten(const Value& written) {
     if (const auto [first, added] = _written.emplace(fullName(written.key), written); !added) {
-        written.refuse(quote(written.key) + " is also defined at " + first->second.where.str());
+        written.refuseAsRepeatOf(first->second);
     }
 }
 

@@ -73,10 +73,6 @@ bool isOfClass(const game::RTTI* rtti, std::string_view className) {
     return rtti != nullptr;
 }
 
-bool isTruthWord(const Value& value) {
-    return value.is("true") || value.is("false") || value.is("none");
-}
-
 }  // namespace
 
 void RecordFiller::fillRecord(game::RecordRef record, Value written) const {
@@ -110,8 +106,8 @@ void RecordFiller::fillFields(game::RecordRef record, const Value& written) cons
 void RecordFiller::fill(game::ValueRef target, const Value& written, std::string_view field) const {
     switch (target.kind()) {
         case FieldKind::I32:
-            target.i32() =
-                isTruthWord(written) ? written.asFlag() : static_cast<int32_t>(written.asInteger(INT32_MIN, INT32_MAX));
+            target.i32() = written.isTruthWord() ? written.asFlag()
+                                                 : static_cast<int32_t>(written.asInteger(INT32_MIN, INT32_MAX));
             break;
         case FieldKind::U32: target.u32() = readUnsigned(written, field); break;
         case FieldKind::F32: target.f32() = written.asFloat(); break;
@@ -166,7 +162,7 @@ void RecordFiller::fillResource(game::RecordRef record, const Value& written) co
 }
 
 uint32_t RecordFiller::readUnsigned(const Value& written, std::string_view field) const {
-    if (isTruthWord(written)) {
+    if (written.isTruthWord()) {
         return written.asFlag();
     }
     const bool isName = written.isText() && !evaluate(written.text) &&

@@ -47,10 +47,6 @@ std::string nameOf(const Value& node) {
     return name->text;
 }
 
-bool isClip(const Value& body) {
-    return body.find("layers") || body.find("frames");
-}
-
 }  // namespace
 
 Composer::Descent::Descent(int& depth, const Value& node) : _depth(depth) {

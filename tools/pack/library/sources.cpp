@@ -13,13 +13,13 @@ std::string libraryOfPath(const std::string& path) {
 
 void addOnce(std::map<std::string, Value>& known, const Value& value) {
     if (const auto [first, added] = known.emplace(value.key, value); !added) {
-        value.refuse(quote(value.key) + " is also defined at " + first->second.where.str());
+        value.refuseAsRepeatOf(first->second);
     }
 }
 
 void addDefinition(LibrarySource& library, const Value& body) {
     if (const auto [first, added] = library.definitions.emplace(body.key, Definition{body}); !added) {
-        body.refuse(quote(body.key) + " is also defined at " + first->second.body.where.str());
+        body.refuseAsRepeatOf(first->second.body);
     }
 }
 

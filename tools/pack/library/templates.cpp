@@ -63,7 +63,7 @@ Value argumentsFor(const Value& parameters, Value node) {
 }
 
 void appendChildren(Value& body, const Value& extra) {
-    const char* listName = body.find("layers") || body.find("frames") ? "layers" : "children";
+    const char* listName = isClip(body) ? "layers" : "children";
     Value all = Value::ofList({}, extra.where);
     for (const Value* list : {static_cast<const Value*>(body.find(listName)), &extra}) {
         if (list) {
@@ -74,6 +74,10 @@ void appendChildren(Value& body, const Value& extra) {
 }
 
 }  // namespace
+
+bool isClip(const Value& body) {
+    return body.find("layers") || body.find("frames");
+}
 
 std::vector<Value> expandNodes(const Value& list) {
     std::vector<Value> nodes;

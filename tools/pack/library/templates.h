@@ -7,6 +7,9 @@
 
 namespace pack {
 
+/// Whether the body of a definition is that of a clip rather than a layout.
+bool isClip(const Value& body);
+
 /// The nodes of a list, with `repeat` and `if` carried out.
 std::vector<Value> expandNodes(const Value& list);
 

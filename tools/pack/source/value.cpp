@@ -53,7 +53,7 @@ int64_t Value::asInteger(int64_t lowest, int64_t highest) const {
 }
 
 bool Value::asFlag() const {
-    if (is("true") || is("false") || is("none")) {
+    if (isTruthWord()) {
         return is("true");
     }
     if (!isText() || !evaluate(text)) {
@@ -159,6 +159,10 @@ void Value::allowOnly(const std::vector<std::string_view>& names) const {
 
 void Value::refuse(const std::string& reason) const {
     throw Mistake(where, reason);
+}
+
+void Value::refuseAsRepeatOf(const Value& first) const {
+    refuse(quote(key) + " is also defined at " + first.where.str());
 }
 
 }  // namespace pack

@@ -25,6 +25,7 @@ struct Value {
     bool isList() const { return kind == Kind::List; }
     bool isMap() const { return kind == Kind::Map; }
     bool is(std::string_view word) const { return isText() && text == word; }
+    bool isTruthWord() const { return is("true") || is("false") || is("none"); }
 
     const std::string& asText() const;
     double asNumber() const;
@@ -51,6 +52,8 @@ struct Value {
     void allowOnly(const std::vector<std::string_view>& names) const;
 
     [[noreturn]] void refuse(const std::string& reason) const;
+    /// For a member whose key `first` has already defined.
+    [[noreturn]] void refuseAsRepeatOf(const Value& first) const;
 
     Kind kind = Kind::Map;
     Location where;
