@@ -1,14 +1,12 @@
 // The current language and its translations. The texts in the code are Russian. For the main thread only.
 #pragma once
 
-#include <cstdint>
-
 #include "resources/mo_parser.h"
+#include "runtime/language.h"
 
 namespace game {
 
-/// The numbers are the platform's, which knows more languages than the game does.
-enum class Language : int32_t { English = 0, Russian = 7 };
+using runtime::Language;
 
 class LocalizationManager {
 public:

@@ -63,7 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(kFrameSeconds);
     showScene(LoadScene::create(_firstScene), 0);
 
-    LocalizationManager::getInstance().init(static_cast<Language>(engine::deviceLanguage()));
+    LocalizationManager::getInstance().init(engine::deviceLanguage());
     return true;
 }
 

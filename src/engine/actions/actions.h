@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/actions/easing.h"
+#include "runtime/easing.h"
 #include "runtime/geometry.h"
 
 namespace engine {
 inline namespace actions {
 
-namespace easing = engine::easing;
+using runtime::Easing;
+namespace easing = runtime::easing;
 
 // Moves that run at the same time add up.
 

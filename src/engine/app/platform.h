@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "runtime/language.h"
+
 namespace engine {
 
-/// Every language that the game has no use for counts as English.
-enum class Language { English = 0, Russian = 7 };
+using runtime::Language;
 
 /// The user's first choice in the system's settings, unless it has been set.
 Language deviceLanguage();

@@ -75,7 +75,7 @@ void WholeGame::launch(Scripts scripts, LoadScene::SceneMaker firstScene) {
     quit();
     runtime::setWallClock(_now);
     seedRandom(kSeed);
-    engine::setDeviceLanguage(static_cast<engine::Language>(_screen.language));
+    engine::setDeviceLanguage(_screen.language);
     if (_draws) _offscreen = std::make_unique<Offscreen>(engine::PixelSize{kWidth, _screen.height});
     _stage.emplace(_screen.height);
 

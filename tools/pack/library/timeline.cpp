@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "runtime/easing.h"
+
 namespace pack {
 namespace {
 
@@ -15,30 +17,16 @@ constexpr int kQuadratic = 100;
 constexpr float kLongestTurn = 120;
 constexpr int kMostSamples = 40;
 
-float bounce(float t) {
-    constexpr float kSteepness = 7.5625f;
-    constexpr float kUnit = 1 / 2.75f;
-    const auto arc = [t](float top, float height) { return kSteepness * (t - top) * (t - top) + height; };
-    if (t < kUnit) {
-        return arc(0, 0);
-    }
-    if (t < 2 * kUnit) {
-        return arc(1.5f * kUnit, 0.75f);
-    }
-    return t < 2.5f * kUnit ? arc(2.25f * kUnit, 0.9375f) : arc(2.625f * kUnit, 0.984375f);
-}
-
 float curve(Ease ease, float t) {
-    constexpr float kOvershoot = 1.70158f;
+    namespace easing = runtime::easing;
     constexpr float kElasticPeriod = 0.4f;
-    const float rest = 1 - t;
     switch (ease) {
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - rest * rest;
+        case Ease::In: return easing::quadraticIn(t);
+        case Ease::Out: return 1 - easing::quadraticIn(1 - t);
         case Ease::InOut: return (1 - std::cos(t * runtime::kPi)) / 2;
-        case Ease::Back: return 1 + rest * rest * (kOvershoot - (kOvershoot + 1) * rest);
-        case Ease::Bounce: return bounce(t);
-        case Ease::Elastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * runtime::kPi / kElasticPeriod);
+        case Ease::Back: return easing::backOut(t);
+        case Ease::Bounce: return easing::bounceOut(t);
+        case Ease::Elastic: return easing::elasticOut(kElasticPeriod)(t);
         default: return t;
     }
 }

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace engine {
+namespace runtime {
 
 using Easing = std::function<float(float)>;
 
@@ -27,4 +27,4 @@ Easing rateOut(float rate);
 Easing rateInOut(float rate);
 
 }  // namespace easing
-}  // namespace engine
+}  // namespace runtime

@@ -1,10 +1,10 @@
-#include "engine/actions/easing.h"
+#include "runtime/easing.h"
 
 #include <cmath>
 
 #include "runtime/geometry.h"
 
-namespace engine::easing {
+namespace runtime::easing {
 namespace {
 
 float powerOut(float t, float rate) {
@@ -17,7 +17,7 @@ float powerInOut(float t, float rate) {
 
 float springOut(float t, float period) {
     if (t <= 0 || t >= 1) return t;
-    return 1 - std::exp2(-10 * t) * std::cos(t * 2 * runtime::kPi / period);
+    return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / period);
 }
 
 }  // namespace
@@ -75,4 +75,4 @@ Easing rateInOut(float rate) {
     return [rate](float t) { return powerInOut(t, rate); };
 }
 
-}  // namespace engine::easing
+}  // namespace runtime::easing
