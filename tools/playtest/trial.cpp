@@ -6,6 +6,7 @@
 
 #include "board/headless_board.h"
 #include "board/rule.h"
+#include "board/stars.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -16,10 +17,6 @@ using namespace game;
 bool isShortOfScore(const GridData& grid) {
     const std::vector<int> goals = grid.getGoalCounters();
     return !goals.empty() && std::ranges::max(goals) == 0 && !grid.isWin();
-}
-
-uint32_t starsOfWin(const ConfEndCondition& condition, uint32_t score) {
-    return score >= condition.star_3 ? 3 : score >= condition.star_2 ? 2 : 1;
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ Outcome playGame(const ConfGrid& stage, uint32_t seed) {
     outcome.score = grid.getScore();
     if (grid.isWin()) {
         outcome.score += outcome.movesLeft * boardRules().move_cost_pts;
-        outcome.stars = starsOfWin(stage.end_condition, outcome.score);
+        outcome.stars = starsForScore(outcome.score, stage.end_condition);
     } else {
         outcome.stuck = !outcome.endless && outcome.movesLeft > 0;
     }

@@ -1,4 +1,5 @@
 // The stars of a stage, and what they pay.
+#include "board/stars.h"
 #include "display/assets/asset_manager.h"
 #include "meta/game.h"
 #include "records/economy/jewelry.h"
@@ -16,11 +17,7 @@ void append(Grid::Amounts& amounts, const Grid::Amounts& more) {
 }  // namespace
 
 uint32_t Grid::getCurrentStageStars() const {
-    const ConfEndCondition& thresholds = *getEndConditions();
-    const uint32_t score = board().getScore();
-    if (score >= thresholds.star_3) return 3;
-    if (score >= thresholds.star_2) return 2;
-    return score >= thresholds.star_1 ? 1 : 0;
+    return starsForScore(board().getScore(), *getEndConditions());
 }
 
 std::span<const ConfReward> Grid::currentStarRewards() const {
