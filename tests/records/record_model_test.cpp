@@ -233,8 +233,8 @@ TEST(Reflection, ReachesFieldsByNameAndRespectsTheirLimits) {
     EXPECT_EQ(stock.price.items[9].amount, 4u);
 
     const EnumInfo& kinds = Versioned::_rtti().fields[0].type->element->enumeration();
-    EXPECT_EQ(kinds.valueOf("Next"), EnumSparse::Next);
-    EXPECT_EQ(kinds.valueOf("Nex"), std::nullopt);
+    EXPECT_EQ(kinds.enumerators().back().name, "Next");
+    EXPECT_EQ(kinds.enumerators().back().value, EnumSparse::Next);
 }
 
 }  // namespace

@@ -43,11 +43,6 @@ bool EnumInfo::contains(int32_t value) const {
     return std::ranges::find(_enumerators, value, &Enumerator::value) != _enumerators.end();
 }
 
-std::optional<int32_t> EnumInfo::valueOf(std::string_view enumerator) const {
-    const auto found = std::ranges::find(_enumerators, enumerator, &Enumerator::name);
-    return found != _enumerators.end() ? std::optional(found->value) : std::nullopt;
-}
-
 Field& detail::fieldNamed(std::vector<Field>& fields, std::string_view name) {
     const auto found = std::ranges::find(fields, name, &Field::name);
     KAVREL_ASSERT(found != fields.end());

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +25,6 @@ public:
     const char* name() const { return _name; }
     const std::vector<Enumerator>& enumerators() const { return _enumerators; }
     bool contains(int32_t value) const;
-    std::optional<int32_t> valueOf(std::string_view enumerator) const;
 
 private:
     const char* _name;
