@@ -20,6 +20,8 @@
 namespace game {
 namespace {
 
+constexpr const char* kAssetsConfig = "@config/assets";
+
 std::function<void()> finishing(Task& task) {
     return [&task] { task.finish(); };
 }
@@ -41,8 +43,18 @@ bool waitForSignIn(Task& task) {
     return false;
 }
 
+/// Due a frame before the sounds take up the main thread, so that the workers decode the pictures meanwhile.
+void prefetchPictures() {
+    if (const auto* assets = ConfigManager::getInstance().find<ConfAssets>(kAssetsConfig)) {
+        AssetManager::prefetchTextures(assets->by_default.fla_libs);
+    }
+}
+
 bool loadConfigs(Task& task) {
-    ConfigManager::getInstance().asyncLoadFile(System::getDefaultConfigsPath(), finishing(task));
+    ConfigManager::getInstance().asyncLoadFile(System::getDefaultConfigsPath(), [&task] {
+        prefetchPictures();
+        task.finish();
+    });
     return false;
 }
 
@@ -81,7 +93,7 @@ bool LoadScene::loadTranslations(Task&) {
 }
 
 bool LoadScene::loadAssets(Task& task) {
-    const ConfAssetLib& assets = ConfigManager::getInstance().require<ConfAssets>("@config/assets").by_default;
+    const ConfAssetLib& assets = ConfigManager::getInstance().require<ConfAssets>(kAssetsConfig).by_default;
     const auto total = static_cast<unsigned>(assets.fla_libs.size());
     _librariesTotal = static_cast<float>(total);
     _librariesLoaded = 0;
@@ -90,7 +102,6 @@ bool LoadScene::loadAssets(Task& task) {
         count(left);
     };
     AssetManager::getInstance().asyncLoadAssetLibs(assets.fla_libs, finishing(task), onProgress);
-    AssetManager::prefetchTextures(assets.fla_libs);
     for (const auto& track : assets.music) SoundSystem::getInstance().preload(track.view());
     for (const auto& effect : assets.sfx) SoundSystem::getInstance().preload(effect.view());
     return false;
