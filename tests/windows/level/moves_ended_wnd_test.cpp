@@ -118,7 +118,7 @@ TEST_F(MovesOffer, SaysWhyThereIsNoVideo) {
     EXPECT_THAT(host.events(), IsEmpty());
 
     wait(126);
-    EXPECT_EQ(caption(), "free");
+    EXPECT_EQ(caption(), "FREE");
     tap("btn_watch");
     EXPECT_EQ(events("rewarded video start"), 1);
 }

@@ -28,7 +28,7 @@ using ChapterReward = support::LevelWindowTest;
 TEST_F(ChapterReward, OneBoxOpensAndPaysItsPrize) {
     addMilestone(chapter, {{kGold, 50}, {kMaterial, 1}});
     show(SafeGambleWnd::create(&chapter, 0));
-    EXPECT_EQ(text("txt_reward"), "your reward for 15 stars");
+    EXPECT_EQ(text("txt_reward"), "Your reward for 15 stars");
     tap("btn_get");
     EXPECT_EQ(touchesBeneath, 0);
 

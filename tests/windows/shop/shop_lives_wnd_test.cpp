@@ -72,7 +72,7 @@ TEST_F(LivesShop, WithFullLivesOrMoreOnlyUnlimitedLivesAreOffered) {
         host.answers["isConnected"] = false;
         openShop();
         EXPECT_THAT(text("item1/txt_description"), EndsWith("lives "));
-        EXPECT_EQ(videoCaption(), "free");
+        EXPECT_EQ(videoCaption(), "FREE");
         EXPECT_FALSE(isActive(kRefill));
         EXPECT_FALSE(isActive(kVideo));
         EXPECT_TRUE(isActive(kUnlimited));
@@ -145,7 +145,7 @@ TEST_F(LivesShop, TheVideoButtonSaysWhatBlocksIt) {
     EXPECT_THAT(host.calls("video.show"), IsEmpty());
 
     wait(91);
-    EXPECT_EQ(videoCaption(), "free");
+    EXPECT_EQ(videoCaption(), "FREE");
     tap(kVideo);
     EXPECT_THAT(host.calls("video.show"), SizeIs(1));
 }
