@@ -43,12 +43,13 @@ StackNode* SceneNavigator::findWindowStack() {
 }
 
 void SceneNavigator::showPurchase(const ConfBillingItem& item) {
+    // The window plays its sound as it is made, so it is not made in vain.
     if (findWindowStack()) show_window_on_running_scene(PurchaseCompleteWnd::create(&item));
 }
 
 void SceneNavigator::showError(const ErrorMessage& message) {
-    if (findWindowStack())
-        show_window_on_running_scene(ErrorWindow::create(message.title, message.text, message.button));
+    if (!findWindowStack()) return;
+    show_window_on_running_scene(ErrorWindow::create(message.title, message.text, message.button));
 }
 
 }  // namespace game

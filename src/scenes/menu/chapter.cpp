@@ -19,6 +19,7 @@ constexpr float kPictureGlobalZ = 101;
 constexpr float kRise = 0.3f;
 constexpr size_t kLockLayers[] = {1, 2};
 
+/// The track begins a third of a screen before its first slot.
 float wrapAroundTrack(float x, float screenWidth) {
     const float left = std::trunc(trackSlot(0).position.x - screenWidth / 3);
     const float right = std::trunc(_coords.back().position.x);

@@ -20,6 +20,7 @@ inline unsigned MAX_PILLARS = 0;
 /// The track's slots, from left to right. The game leaves it empty.
 inline std::vector<TrackPoint> _coords;
 
+/// The middle one of MAX_PILLARS slots, or the left of the middle two. It takes at least three.
 unsigned center_crystal_idx();
 /// Fails the assertion if the track has no such slot.
 const TrackPoint& trackSlot(size_t index);

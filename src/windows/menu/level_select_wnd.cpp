@@ -23,6 +23,8 @@ namespace {
 constexpr int kStarsPerChapter = 60;
 constexpr float kArrowHitScale = 1.5f;
 constexpr float kArrowGlobalZ = 10;
+/// The pages fill the screen, so they go beneath the title and the bar.
+constexpr int kPagesZOrder = -1;
 
 void openStorePage() {
     const auto visit = [](const char* event, const char* link) {
@@ -77,8 +79,7 @@ bool LevelSelectWnd::addPages() {
 
     pager->setClippingEnabled(true);
     pager->scrollToPage(currentPage);
-    // The pages fill the screen, so they go beneath the title and the bar.
-    placeholder->getParent()->addChild(pager, -1);
+    placeholder->getParent()->addChild(pager, kPagesZOrder);
     placeholder->setVisible(false);
     return true;
 }
@@ -97,6 +98,7 @@ void LevelSelectWnd::addArrows() {
 }
 
 void LevelSelectWnd::addLowBar() {
+    // A desktop has no app store for this button to open.
     if (Node* store = addButton("low_bar/btn_games", "", openStorePage)) {
         store->setVisible(engine::targetPlatform() != Platform::Desktop);
     }

@@ -30,18 +30,14 @@ engine::Action wiggle(float restingScale) {
 }  // namespace
 
 void LowerBarWnd::assemble(engine::Node* content) {
-    const engine::Size size = NodeUtils::getBoundingBoxWithChilds(content).size;
-    setPositionY(size.height);
-    setContentSize(size);
-    addContent(content);
-    addStackNode();
-    stackNode->setPositionY(-size.height);
+    assembleAt(content, NodeUtils::getBoundingBoxWithChilds(content).size.height);
 }
 
 bool LowerBarWnd::initWindow() {
     addButton("btn_shop", "", [this] { open(ShopWnd::create()); });
     addButton("btn_rewards", "", [this] { open(RewardsWnd::create()); });
-    if (Game::getInstance().getDailyQuestsManager().isActive()) {
+    _questsActive = Game::getInstance().getDailyQuestsManager().isActive();
+    if (_questsActive) {
         _dailyButton = addButton("btn_daily", "", [this] { open(DailyWnd::create()); });
     } else {
         NodeUtils::grayFx(expect<EntityNode>("btn_daily"), true, true);
@@ -50,14 +46,8 @@ bool LowerBarWnd::initWindow() {
     return true;
 }
 
-void LowerBarWnd::onShow() {
-    onShowFinished();
-    getContent()->setOpacity(0);
-    getContent()->runAction(fadeIn(2 * showTime));
-}
-
 void LowerBarWnd::update(float) {
-    if (!_dailyButton) return;
+    if (!_questsActive || !_dailyButton) return;
     if (!Game::getInstance().getDailyQuestsManager().isAlarm()) {
         _dailyButton->stopAllActions();
     } else if (_dailyButton->getNumberOfRunningActions() == 0) {

@@ -31,14 +31,11 @@ std::string priceText(const ConfBillingItem& item) {
     return price.empty() ? fmt("$ %.2f", item.price) : price.c_str();
 }
 
-ListView* makeList(const Node& area, const Node& sampleRow) {
+ListView* makePackList(const Node& area, const Node& sampleRow) {
     const engine::Rect areaBox = NodeUtils::getBoundingBoxWithChilds(&area);
     const engine::Rect rowBox = NodeUtils::getBoundingBoxWithChilds(&sampleRow);
-    auto* list = engine::make<ListView>();
-    list->setContentSize({areaBox.maxX() - rowBox.minX(), areaBox.size.height});
-    list->setPosition(area.getPosition() - engine::Vec2{0, kTopMargin});
-    list->setAnchorPoint({0, 1});
-    list->setItemsMargin(kRowGap);
+    const engine::Size size{areaBox.maxX() - rowBox.minX(), areaBox.size.height};
+    ListView* list = makeList(area.getPosition() - engine::Vec2{0, kTopMargin}, size, kRowGap);
     list->setClippingEnabled(false);
     list->getScrollBar().setVisible(false);
     return list;
@@ -52,7 +49,7 @@ bool BankWnd::initWindow() {
     Node* sampleRow = expect("item");
     const Node* area = expect("scroll_area");
     if (sampleRow && area) {
-        ListView* list = makeList(*area, *sampleRow);
+        ListView* list = makePackList(*area, *sampleRow);
         for (const ConfBillingGroup& group : catalogue().groups) {
             for (const ConfBillingItem& item : group.items) {
                 if (Node* row = makePackRow(item)) list->appendItem(makeListItem(row));

@@ -20,10 +20,11 @@ constexpr float kRows = 2;
 
 /// In the order of the chapters.
 std::vector<const ProtoStock*> allTrophies() {
-    // getChapters would pass a missing list off as an empty one.
-    ConfigManager::getInstance().require<ConfChapters>("@config/chapters");
+    const ConfigManager& configs = ConfigManager::getInstance();
     std::vector<const ProtoStock*> trophies;
-    for (const ConfChapter* chapter : GameHelpers::getChapters()) {
+    for (const ConfigId chapterId : configs.require<ConfChapters>("@config/chapters").chapters) {
+        const auto* chapter = configs.expect<ConfChapter>(chapterId);
+        if (!chapter) continue;
         const ConfigId id = GameHelpers::getBossTrophy(*chapter);
         if (id == 0) {
             KAVREL_ERROR("Chapter '%s' has no trophy", chapter->strid.c_str());

@@ -4,7 +4,6 @@
 #include "kavrel/text/fmt.h"
 #include "meta/game.h"
 #include "records/economy/boosters.h"
-#include "resources/localization.h"
 #include "windows/shop/gold_sale.h"
 #include "windows/shop/goods.h"
 #include "windows/shop/list_rows.h"
@@ -20,12 +19,8 @@ constexpr float kRowGap = 10;
 constexpr engine::Vec2 kScrollBarMargin{5, 5};
 constexpr engine::Rgb kScrollBarColor{150, 83, 31};
 
-ListView* makeList(const Node& area) {
-    auto* list = engine::make<ListView>();
-    list->setContentSize(NodeUtils::getBoundingBoxWithChilds(&area).size);
-    list->setPosition(area.getPosition());
-    list->setAnchorPoint({0, 1});
-    list->setItemsMargin(kRowGap);
+ListView* makeGoodsList(const Node& area) {
+    ListView* list = makeList(area.getPosition(), NodeUtils::getBoundingBoxWithChilds(&area).size, kRowGap);
     list->getScrollBar().setAutoHideEnabled(false);
     list->getScrollBar().setPositionFromCorner(kScrollBarMargin);
     list->getScrollBar().setOpacity(255);
@@ -40,7 +35,7 @@ bool ShopWnd::initWindow() {
     auto* sampleRow = expect<EntityNode>("item");
     const Node* area = expect("scroll_area");
     if (sampleRow && area) {
-        ListView* list = makeList(*area);
+        ListView* list = makeGoodsList(*area);
         fillList(*list, *sampleRow);
         sampleRow->setVisible(false);
         getContent()->addChild(list);

@@ -1,7 +1,5 @@
 #include "windows/shop/upper_bar_wnd.h"
 
-#include "display/node_utils.h"
-#include "engine/actions/actions.h"
 #include "kavrel/text/fmt.h"
 #include "meta/game_helpers.h"
 #include "windows/menu/settings_wnd.h"
@@ -22,14 +20,11 @@ const char* timerText(uint32_t seconds) {
 
 void UpperBarWnd::assemble(engine::Node* content) {
     content->setPositionY(0);
-    setPositionY(visibleSize().height);
-    setContentSize(NodeUtils::getBoundingBoxWithChilds(content).size);
-    addContent(content);
-    addStackNode();
-    stackNode->setPositionY(-visibleSize().height);
+    assembleAt(content, visibleSize().height);
 }
 
 bool UpperBarWnd::initWindow() {
+    // Its counter would pass a missing stock off as an empty one.
     requireStock("@resource/life_unlim");
     showCurrencies();
     addButton("settings/btn_settings", "", [this] { open(SettingsWnd::create(nullptr, false)); });
@@ -40,12 +35,6 @@ bool UpperBarWnd::initWindow() {
     scheduleUpdate();
     Game::getInstance().regenerateLives();
     return true;
-}
-
-void UpperBarWnd::onShow() {
-    onShowFinished();
-    getContent()->setOpacity(0);
-    getContent()->runAction(engine::fadeIn(2 * showTime));
 }
 
 void UpperBarWnd::update(float /*seconds*/) {
