@@ -8,6 +8,7 @@
 #include "board/rule.h"
 #include "support/board_view/shown_board.h"
 #include "support/board_view/view_invariant.h"
+#include "support/engine/descendants.h"
 #include "support/kavrel/random_seed.h"
 #include "support/runtime/log_capture.h"
 #include "support/sound/sound_log.h"
@@ -36,12 +37,9 @@ protected:
 
     /// The descendants that were built from a symbol.
     static std::vector<EntityNode*> findAll(const engine::Node* root, std::string_view library, std::string_view name) {
-        std::vector<EntityNode*> found;
-        for (engine::Node* child : root->getChildren()) {
-            auto* entity = dynamic_cast<EntityNode*>(child);
-            if (entity && entity->getSymbolHash() == ResourceRef::symbolId(library, name)) found.push_back(entity);
-            for (EntityNode* deeper : findAll(child, library, name)) found.push_back(deeper);
-        }
+        const auto symbol = ResourceRef::symbolId(library, name);
+        std::vector<EntityNode*> found = support::descendantsOf<EntityNode>(*root);
+        std::erase_if(found, [symbol](const EntityNode* node) { return node->getSymbolHash() != symbol; });
         return found;
     }
 

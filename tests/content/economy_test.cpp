@@ -5,11 +5,11 @@
 #include "records/economy/billing.h"
 #include "records/economy/stock_kinds.h"
 #include "resources/system.h"
-#include "runtime/main_thread.h"
 #include "services/billing/billing.h"
 #include "services/firebase_helper.h"
 #include "support/meta/meta_game.h"
 #include "support/runtime/log_capture.h"
+#include "support/runtime/threads.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ struct ShippedEconomy : testing::Test, MetaGame {
     ShippedEconomy() {
         bool loaded = false;
         configs.asyncLoadFile(System::getDefaultConfigsPath(), [&] { loaded = true; });
-        while (!loaded && runtime::waitForMainThreadTask(std::chrono::seconds(30))) runtime::runMainThreadTasks();
+        runMainThreadUntil([&] { return loaded; });
     }
 
     ConfigManager& configs = ConfigManager::getInstance();

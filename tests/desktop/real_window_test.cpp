@@ -15,7 +15,7 @@ using engine::Vec2;
 using support::ChildProcess;
 using support::LevelPlayer;
 
-constexpr int kWidth = 640;
+constexpr int kWidth = support::Stage::kWidth;
 constexpr int kHeight = 960;
 
 /// An X server whose screen is as large as the game's window, and is kept in a file.

@@ -5,8 +5,8 @@
 #include "kavrel/crc.h"
 #include "records/base/resource_ref.h"
 #include "runtime/main_thread.h"
-#include "runtime/task_pool.h"
 #include "support/display/libraries.h"
+#include "support/runtime/threads.h"
 
 namespace game {
 namespace {
@@ -23,14 +23,8 @@ struct Libraries : testing::Test, TestLibrary {
         };
         AssetManager::getInstance().asyncLoadAssetLibs(
             names, [&] { report("done"); }, [&](unsigned left) { report(std::to_string(left)); });
-        finishAllWork();
+        support::finishBackgroundJobs();
         return reports;
-    }
-
-    static void finishAllWork() {
-        do {
-            runtime::TaskPool::getInstance().waitUntilIdle();
-        } while (runtime::runMainThreadTasks());
     }
 };
 
@@ -41,7 +35,7 @@ TEST_F(Libraries, ASymbolIsFoundByNameIdOrReferenceOnceItsLibraryHasArrived) {
     AssetManager& manager = AssetManager::getInstance();
     manager.asyncLoadAssetLibs({"test"}, nullptr);
     EXPECT_EQ(symbol("Red"), nullptr);
-    finishAllWork();
+    support::finishBackgroundJobs();
 
     const AssetSymbol* red = symbol("Red");
     ASSERT_NE(red, nullptr);
@@ -85,7 +79,7 @@ TEST_F(Libraries, APrefetchedPictureIsTheOneThatTheLoadUses) {
     lib.addImage("Red", kRed, {10, 10});
     lib.write();
     AssetManager::prefetchTextures({"test"});
-    finishAllWork();
+    support::finishBackgroundJobs();
     const auto early =
         engine::TextureCache::getInstance().getTextureForKey("assets/assets/test.lib/" + lib.data.textures[0].file);
     ASSERT_NE(early, nullptr);
@@ -119,7 +113,7 @@ TEST_F(Libraries, ALoadEndsQuietlyWithItsManager) {
     lib.write();
     AssetManager::getInstance().asyncLoadAssetLibs({"test"}, [] { ADD_FAILURE() << "Nobody waits any more"; });
     AssetManager::destroyInstance();
-    finishAllWork();
+    support::finishBackgroundJobs();
     EXPECT_EQ(symbol("Red"), nullptr);
 }
 

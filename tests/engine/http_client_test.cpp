@@ -8,6 +8,7 @@
 #include "runtime/singleton.h"
 #include "support/engine/http_server.h"
 #include "support/runtime/temp_folder.h"
+#include "support/runtime/threads.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ HttpResponse fetch(const std::string& url, std::chrono::milliseconds timeout = 2
         result = response;
     };
     HttpClient::getInstance().get(url, keep, timeout);
-    while (!result && runtime::waitForMainThreadTask(30s)) runtime::runMainThreadTasks();
+    support::runMainThreadUntil([&] { return result.has_value(); });
     return result.value();
 }
 

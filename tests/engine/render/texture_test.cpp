@@ -4,12 +4,11 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "runtime/files.h"
-#include "runtime/main_thread.h"
-#include "runtime/task_pool.h"
 #include "support/engine/offscreen.h"
 #include "support/engine/stage.h"
 #include "support/runtime/log_capture.h"
 #include "support/runtime/temp_folder.h"
+#include "support/runtime/threads.h"
 
 namespace engine {
 namespace {
@@ -29,11 +28,6 @@ protected:
         IMG_SaveJPG(picture, folder.path(name).c_str(), 100);
         SDL_FreeSurface(picture);
         return folder.path(name);
-    }
-
-    static void finishLoading() {
-        runtime::TaskPool::getInstance().waitUntilIdle();
-        runtime::runMainThreadTasks();
     }
 
     support::TempFolder folder;
@@ -95,11 +89,11 @@ TEST_F(Textures, LoadInTheBackgroundAndAlwaysAnswerLater) {
 
     request(path);
     request(path);
-    finishLoading();
+    support::finishBackgroundJobs();
     request(path);
-    finishLoading();
+    support::finishBackgroundJobs();
     request(folder.path("missing.png"));
-    finishLoading();
+    support::finishBackgroundJobs();
 
     const auto texture = cache.getTextureForKey(path);
     ASSERT_TRUE(texture);

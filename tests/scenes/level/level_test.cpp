@@ -117,10 +117,4 @@ std::string LevelScene::hudText(std::string_view path) {
     return dynamic_cast<engine::Label&>(hudPart(path)).getString();
 }
 
-std::vector<std::string> LevelScene::events(std::string_view name) const {
-    std::vector<std::string> found = host.events();
-    std::erase_if(found, [name](const std::string& event) { return !event.starts_with(name); });
-    return found;
-}
-
 }  // namespace support

@@ -7,17 +7,12 @@
 #include "records/economy/chapters.h"
 #include "records/economy/levels.h"
 #include "scenes/level/game_scene.h"
+#include "support/resources/packed_boosters.h"
 #include "support/scenes/level_player.h"
 #include "support/windows/window_test.h"
 #include "windows/level/game_hud.h"
 
 namespace support {
-
-inline constexpr uint32_t kHammer = game::configId("@boosters/booster_hammer");
-inline constexpr uint32_t kSwap = game::configId("@boosters/booster_glove");
-inline constexpr uint32_t kArrow = game::configId("@boosters/booster_blaster");
-inline constexpr uint32_t kSnake = game::configId("@boosters/booster_loupe");
-inline constexpr uint32_t kExtraMoves = game::configId("@boosters/booster_add_moves");
 
 /// The level starts as this board, with 10 moves, and cannot be won. The only red chips there will ever be are these:
 ///
@@ -53,7 +48,7 @@ public:
     static engine::Node& hudPart(std::string_view path);
     static std::string hudText(std::string_view path);
     /// The analytics events whose name starts so.
-    std::vector<std::string> events(std::string_view name) const;
+    std::vector<std::string> events(std::string_view name) const { return host.events(name); }
 
     game::ConfLevel& level;
     game::ConfGrid& conf;

@@ -37,7 +37,7 @@ void loadBoardConfig();
 template <class T = game::ConfObject>
 T& editBoardConfig(game::ConfigKey key) {
     loadBoardConfig();
-    return const_cast<T&>(game::ConfigManager::getInstance().require<T>(key));
+    return editConfig<T>(key);
 }
 
 inline game::ConfRule& editRules() {

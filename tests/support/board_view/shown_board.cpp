@@ -81,10 +81,6 @@ void ShownBoard::step(float seconds) {
     if (_state == GameState::Busy) _view->unLightMove();
 }
 
-void ShownBoard::run(float seconds) {
-    for (; seconds > Stage::kFrame / 2; seconds -= Stage::kFrame) step();
-}
-
 void ShownBoard::settle() {
     constexpr int kMostFrames = 10'000;
     for (int frame = 0; frame < kMostFrames; ++frame) {

@@ -20,11 +20,11 @@ void loadBoardContent();
 ///   x X    boxes of one and three hits     f  a jumper     ( )  the halves of a heart     1 2  a portal from 1 to 2
 TextStage packedStage(std::vector<std::string> rows);
 
-class ShownBoard {
+class ShownBoard : public FrameDriver {
 public:
     /// Plays until input opens.
     ShownBoard(Stage& stage, game::ConfGrid conf, bool tutorial = false, uint32_t seed = 1);
-    ~ShownBoard();
+    ~ShownBoard() override;
 
     game::GridData& data() { return _data; }
     game::GridView& view() { return *_view; }
@@ -35,8 +35,7 @@ public:
 
     // Time
 
-    void step(float seconds = Stage::kFrame);
-    void run(float seconds);
+    void step(float seconds = kFrame) override;
     /// Until input opens or the level ends; fails the test if neither happens.
     void settle();
     /// The player may touch the board; the touch may have to wait for an animation.

@@ -1,17 +1,15 @@
 #include "support/desktop/whole_game.h"
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 #include "engine/app/platform.h"
-#include "runtime/main_thread.h"
-#include "runtime/task_pool.h"
 #include "runtime/wall_clock.h"
 #include "scenes/level/game_scene.h"
 #include "scenes/menu/main_menu_scene.h"
+#include "support/engine/descendants.h"
 #include "support/engine/offscreen.h"
 #include "support/kavrel/random_seed.h"
+#include "support/runtime/threads.h"
 #include "windows/shop/upper_bar_wnd.h"
 
 namespace support {
@@ -22,36 +20,20 @@ using engine::Node;
 
 namespace {
 
-constexpr int kWidth = 640;
 constexpr uint32_t kSeed = 1;
 /// The first that a window shows is meant. The last is a gift box, which has to be opened before it can be taken.
 constexpr const char* kWaysOut[] = {"close_btn", "btn_get", "btn_continue", "s1"};
 
-/// Calls `visit` for all beneath the node, in drawing order.
-void forEachDescendant(const Node& node, const std::function<void(Node&)>& visit) {
-    for (Node* child : node.getChildren()) {
-        visit(*child);
-        forEachDescendant(*child, visit);
-    }
-}
-
 void collectMatches(const Node& root, std::string_view path, std::vector<Node*>& matches) {
     const size_t slash = path.find('/');
-    forEachDescendant(root, [&](Node& node) {
-        if (node.getName() != path.substr(0, slash)) return;
+    for (Node* node : descendantsOf(root)) {
+        if (node->getName() != path.substr(0, slash)) continue;
         if (slash == std::string_view::npos) {
-            matches.push_back(&node);
+            matches.push_back(node);
         } else {
-            collectMatches(node, path.substr(slash + 1), matches);
+            collectMatches(*node, path.substr(slash + 1), matches);
         }
-    });
-}
-
-/// And those that they start, as the real main loop does while it waits for the next frame.
-void finishBackgroundJobs() {
-    do {
-        runtime::TaskPool::getInstance().waitUntilIdle();
-    } while (runtime::runMainThreadTasks());
+    }
 }
 
 bool showsOnScreen(const Node* node) {
@@ -67,16 +49,12 @@ WholeGame::~WholeGame() {
     quit();
 }
 
-void WholeGame::require(bool holds, const std::string& failure) {
-    if (!holds) throw std::runtime_error(failure);
-}
-
 void WholeGame::launch(Scripts scripts, LoadScene::SceneMaker firstScene) {
     quit();
     runtime::setWallClock(_now);
     seedRandom(kSeed);
     engine::setDeviceLanguage(_screen.language);
-    if (_draws) _offscreen = std::make_unique<Offscreen>(engine::PixelSize{kWidth, _screen.height});
+    if (_draws) _offscreen = std::make_unique<Offscreen>(engine::PixelSize{Stage::kWidth, _screen.height});
     _stage.emplace(_screen.height);
 
     auto app = std::make_unique<DesktopApp>(Folders::under(folder()), std::move(firstScene), std::move(scripts));
@@ -127,18 +105,6 @@ void WholeGame::step(float seconds) {
     _loop->step(seconds);
 }
 
-void WholeGame::run(float seconds) {
-    for (long frame = std::lround(seconds / Stage::kFrame); frame > 0; --frame) step();
-}
-
-bool WholeGame::runUntil(const std::function<bool()>& condition, float limit) {
-    for (long left = std::lround(limit / Stage::kFrame); !condition(); --left) {
-        if (left == 0) return false;
-        step();
-    }
-    return true;
-}
-
 void WholeGame::wait(std::chrono::milliseconds time) {
     _now += time;
     if (isRunning()) runtime::setWallClock(_now);
@@ -152,13 +118,10 @@ Node* WholeGame::runningLayer() const {
 }
 
 std::vector<WindowCore*> WholeGame::windows() const {
-    std::vector<WindowCore*> found;
-    if (const Node* running = Director::getInstance().getRunningScene()) {
-        forEachDescendant(*running, [&](Node& node) {
-            auto* window = dynamic_cast<WindowCore*>(&node);
-            if (window && !dynamic_cast<const UpperBarWnd*>(window)) found.push_back(window);
-        });
-    }
+    const Node* running = Director::getInstance().getRunningScene();
+    if (!running) return {};
+    std::vector<WindowCore*> found = descendantsOf<WindowCore>(*running);
+    std::erase_if(found, [](const WindowCore* window) { return dynamic_cast<const UpperBarWnd*>(window); });
     return found;
 }
 

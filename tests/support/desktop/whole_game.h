@@ -16,17 +16,18 @@
 #include "desktop/desktop_app.h"
 #include "engine/app/main_loop.h"
 #include "support/runtime/log_capture.h"
+#include "support/runtime/require.h"
 #include "support/runtime/temp_folder.h"
 #include "support/windows/window_test.h"
 
 namespace support {
 
 /// A step that cannot be taken throws, which fails the test with the reason.
-class WholeGame {
+class WholeGame : public FrameDriver {
 public:
     /// Nothing runs until `launch`. Pictures are decoded only with `draws`, or while snapshots are wanted.
     explicit WholeGame(Screen screen = {}, bool draws = false);
-    ~WholeGame();
+    ~WholeGame() override;
 
     // Starting and ending
 
@@ -54,10 +55,7 @@ public:
     // Time
 
     /// One frame, after the background jobs have ended.
-    void step(float seconds = Stage::kFrame);
-    void run(float seconds);
-    /// False if the condition still does not hold after `limit` seconds of frames.
-    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float limit = 60);
+    void step(float seconds = kFrame) override;
     /// Long enough for any window to come or go.
     void settle() { run(1); }
     /// Moves the wall clock on without frames, whether or not the game runs.
@@ -107,9 +105,6 @@ public:
     void expectPresentable(const std::string& name);
 
     LogCapture log;
-
-protected:
-    static void require(bool holds, const std::string& failure);
 
 private:
     std::vector<game::WindowCore*> windows() const;

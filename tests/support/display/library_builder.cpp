@@ -8,7 +8,6 @@
 namespace support {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr int kDensity = 2;
 /// In points, around every picture in its texture.
 constexpr int kMargin = 4;
@@ -58,7 +57,7 @@ uint32_t LibraryBuilder::addMask(game::DataVector size) {
 uint32_t LibraryBuilder::addTextField(const std::string& linkid, game::DataVector size) {
     if (data.fonts.empty()) {
         data.fonts.emplace_back().family = "Test";
-        _assets.write("assets/assets/system/fonts/Test.ttf", runtime::readFile(kFontFile).value());
+        _assets.write("assets/assets/system/fonts/Test.ttf", runtime::readFile(VOSKARIN_FONT).value());
     }
     game::DataTextField& field = data.text_fields.emplace_back();
     field.align = "left";

@@ -1,7 +1,6 @@
 #include "support/engine/stage.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/app/platform.h"
 #include "engine/app/view.h"
@@ -14,11 +13,6 @@ using engine::Input;
 using engine::Vec2;
 
 constexpr int kFinger = 0;
-constexpr int kWidth = 640;
-
-int framesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds / Stage::kFrame));
-}
 
 }  // namespace
 
@@ -48,18 +42,6 @@ engine::Scene& Stage::scene() {
 
 void Stage::step(float seconds) {
     Director::getInstance().step(seconds);
-}
-
-void Stage::run(float seconds) {
-    for (int frame = framesIn(seconds); frame > 0; --frame) step();
-}
-
-bool Stage::runUntil(const std::function<bool()>& condition, float limit) {
-    for (int left = framesIn(limit); !condition(); --left) {
-        if (left == 0) return false;
-        step();
-    }
-    return true;
 }
 
 void Stage::press(Vec2 location) {

@@ -1,25 +1,25 @@
 // Plays the director's scenes without a window: frames pass and fingers move only when the test says so.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/director.h"
 #include "engine/input/input.h"
+#include "support/engine/frame_driver.h"
 
 namespace support {
 
-class Stage {
+class Stage : public FrameDriver {
 public:
-    static constexpr float kFrame = 1.f / 60;
+    static constexpr int kWidth = 640;
 
-    /// Gives the director a screen of 640 points by this height, and keeps links from being opened.
+    /// Gives the director a screen of this height, and keeps links from being opened.
     explicit Stage(int visibleHeight = 960);
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
     /// Drops the scenes, while the singletons that their nodes use are still there.
-    ~Stage();
+    ~Stage() override;
 
     /// The running scene; an empty one is started if there is none.
     engine::Scene& scene();
@@ -30,22 +30,17 @@ public:
         return node;
     }
 
-    /// One frame of any length.
-    void step(float seconds = kFrame);
-    /// As many ordinary frames as make up that time.
-    void run(float seconds);
-    /// Ordinary frames until the condition holds; false if it still does not after `limit` seconds of them.
-    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float limit = 30);
+    void step(float seconds = kFrame) override;
 
     /// The finger's moves take no time.
-    void press(engine::Vec2 location);
-    void moveTo(engine::Vec2 location);
-    void release(engine::Vec2 location);
-    void tap(engine::Vec2 location);
+    static void press(engine::Vec2 location);
+    static void moveTo(engine::Vec2 location);
+    static void release(engine::Vec2 location);
+    static void tap(engine::Vec2 location);
     /// Presses, moves evenly over that time, and releases.
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.2f);
     /// Presses and releases.
-    void hitKey(engine::Key key);
+    static void hitKey(engine::Key key);
 
     const std::vector<std::string>& openedLinks() const { return _openedLinks; }
 

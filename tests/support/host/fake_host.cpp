@@ -1,9 +1,5 @@
 #include "support/host/fake_host.h"
 
-#include <thread>
-
-#include "runtime/main_thread.h"
-
 namespace support {
 namespace {
 
@@ -32,10 +28,10 @@ std::vector<std::string> FakeHost::calls(std::string_view prefix) const {
     return found;
 }
 
-std::vector<std::string> FakeHost::events() const {
-    constexpr std::string_view kPrefix = "logFlurryEvent(";
-    std::vector<std::string> found = calls(kPrefix);
-    for (std::string& call : found) call = call.substr(kPrefix.size(), call.size() - kPrefix.size() - 1);
+std::vector<std::string> FakeHost::events(std::string_view prefix) const {
+    constexpr std::string_view kCall = "logFlurryEvent(";
+    std::vector<std::string> found = calls(std::string(kCall).append(prefix));
+    for (std::string& call : found) call = call.substr(kCall.size(), call.size() - kCall.size() - 1);
     return found;
 }
 
@@ -49,15 +45,6 @@ void FakeHost::record(const std::string& name, const game::JavaArguments& argume
     std::vector<std::string> texts;
     for (const game::JavaValue& argument : arguments) texts.push_back(std::visit(AsText{}, argument));
     _calls.push_back(name + "(" + joined(texts) + ")");
-}
-
-void onAnotherThread(const std::function<void()>& answer) {
-    std::thread(answer).join();
-}
-
-void drainMainThread() {
-    while (runtime::runMainThreadTasks()) {
-    }
 }
 
 }  // namespace support

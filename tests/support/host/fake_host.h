@@ -2,13 +2,13 @@
 // through the plug-ins' listeners (`host.store.getListener()->onSuccess(...)`) and the native entry points.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/host.h"
+#include "support/runtime/threads.h"
 
 namespace support {
 
@@ -19,8 +19,8 @@ public:
     /// The calls so far that start with `prefix`, oldest first. Java methods read "logFlurryEvent(get gold, 5, me)",
     /// plug-ins "store.purchase(gold_1)".
     std::vector<std::string> calls(std::string_view prefix = {}) const;
-    /// The analytics events so far, as "event, first, second".
-    std::vector<std::string> events() const;
+    /// The analytics events so far that start with `prefix`, as "event, first, second".
+    std::vector<std::string> events(std::string_view prefix = {}) const;
     void forgetCalls() { _calls.clear(); }
 
     /// What the Java methods return, by name; any other method is missing.
@@ -111,11 +111,5 @@ private:
     std::vector<std::string> _calls;
     game::Host _host{{&java, &kit, &store, &facebook, &analytics, &video, &review, &attribution}};
 };
-
-/// Runs `answer` on another thread, as a real host would, and waits for it. What it posted is still queued.
-void onAnotherThread(const std::function<void()>& answer);
-
-/// Runs the main thread's tasks, and those they post, until none is left.
-void drainMainThread();
 
 }  // namespace support

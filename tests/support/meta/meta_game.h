@@ -8,6 +8,7 @@
 #include "records/economy/levels.h"
 #include "support/host/fake_host.h"
 #include "support/meta/fake_navigator.h"
+#include "support/resources/configs.h"
 #include "support/runtime/temp_folder.h"
 
 namespace support {
@@ -50,11 +51,5 @@ void addSmallEconomy();
 
 /// Appends a chapter of one-stage levels, "<name>/1" and so on, to the map of addSmallEconomy().
 game::ConfChapter& addChapter(std::string_view name, int levels);
-
-/// A stored record, for the test to change.
-template <class T>
-T& editConfig(game::ConfigKey key) {
-    return const_cast<T&>(game::ConfigManager::getInstance().require<T>(key));
-}
 
 }  // namespace support

@@ -1,4 +1,4 @@
-// Puts hand-made records into the configuration store.
+// Puts hand-made records into the configuration store, and changes those that it holds.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,12 @@ T& addConfig(std::string_view name, T record = T()) {
     loaded[stored.id] = std::move(owned);
     game::ConfigManager::getInstance().endLoadFile(std::move(loaded));
     return stored;
+}
+
+/// A stored record, for the test to change.
+template <class T>
+T& editConfig(game::ConfigKey key) {
+    return const_cast<T&>(game::ConfigManager::getInstance().require<T>(key));
 }
 
 }  // namespace support

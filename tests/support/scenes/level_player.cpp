@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "engine/director.h"
-#include "engine/input/input.h"
 #include "records/economy/boosters.h"
 #include "resources/config_manager.h"
 #include "scenes/level/game_scene.h"
 #include "scenes/level/test_scene.h"
+#include "support/runtime/require.h"
 #include "support/windows/window_test.h"
 #include "windows/level/game_hud.h"
 #include "windows/story_wnd.h"
@@ -25,15 +25,10 @@ namespace {
 constexpr int kMostFramesInATurn = 7200;
 constexpr int kMostTurns = 500;
 
-void require(bool condition, const char* complaint) {
-    if (!condition) throw std::runtime_error(complaint);
-}
-
 void drag(Vec2 from, Vec2 to) {
-    engine::Input& input = engine::Input::getInstance();
-    input.touchBegan(0, from);
-    if (to != from) input.touchMoved(0, to);
-    input.touchEnded(0, to);
+    Stage::press(from);
+    if (to != from) Stage::moveTo(to);
+    Stage::release(to);
 }
 
 template <class Scene>
@@ -155,8 +150,7 @@ void LevelPlayer::tapBooster(uint32_t boosterId) {
 void LevelPlayer::tapPart(WindowCore& window, std::string_view path) {
     const engine::Node* part = window.findChildByPath(path);
     require(part, "The window has no such part");
-    const Vec2 middle = WindowScene::screenBox(*part).center();
-    drag(middle, middle);
+    Stage::tap(WindowScene::screenBox(*part).center());
 }
 
 Vec2 LevelPlayer::locationOf(CellPoint cell) {

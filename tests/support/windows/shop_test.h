@@ -5,12 +5,11 @@
 #include "engine/widgets/list_view.h"
 #include "meta/purchase_results.h"
 #include "records/base/proto_stock.h"
+#include "support/resources/packed_boosters.h"
 #include "support/windows/window_test.h"
 
 namespace support {
 
-inline constexpr game::ConfigId kHammer = game::configId("@boosters/booster_hammer");
-inline constexpr game::ConfigId kGlove = game::configId("@boosters/booster_glove");
 inline constexpr game::ConfigId kUnknownStock = game::configId("@resource/unknown");
 inline constexpr const char* kBuySound = "sound/sfx/buy.ogg";
 

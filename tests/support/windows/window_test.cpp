@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "display/assets/asset_factory.h"
 #include "display/node_utils.h"
 #include "support/display/packed_content.h"
 #include "support/engine/offscreen.h"
+#include "support/runtime/require.h"
 
 namespace support {
 
@@ -17,7 +17,6 @@ using engine::Node;
 
 namespace {
 
-constexpr int kWidth = 640;
 constexpr float kSmallestReadableFont = 14;
 
 bool hasCyrillic(const std::string& text) {
@@ -37,7 +36,7 @@ void expectReadable(const Label& label, Screen screen) {
     for (const Node* node = &label; node; node = node->getParent()) {
         if (!node->admitsTouchAt(middle)) return;
     }
-    const engine::Rect visible{{}, {kWidth, static_cast<float>(screen.height)}};
+    const engine::Rect visible{{}, {Stage::kWidth, static_cast<float>(screen.height)}};
     EXPECT_TRUE(visible.contains(middle)) << "is off the screen";
 }
 
@@ -68,7 +67,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 ScreenContent::ScreenContent(Screen screen) : _screen(screen) {
-    if (snapshotFolder()) _offscreen = std::make_unique<Offscreen>(engine::PixelSize{kWidth, screen.height});
+    if (snapshotFolder()) _offscreen = std::make_unique<Offscreen>(engine::PixelSize{Stage::kWidth, screen.height});
     loadPackedContent(screen.language);
 }
 
@@ -76,7 +75,7 @@ ScreenContent::~ScreenContent() = default;
 
 WindowScene::WindowScene(Screen screen) : ScreenContent(screen), stage(screen.height) {
     Node* backdrop = stage.add(AssetFactory::create("backdrops", "orchard"));
-    backdrop->setPosition(kWidth / 2.f, static_cast<float>(screen.height) / 2);
+    backdrop->setPosition(Stage::kWidth / 2.f, static_cast<float>(screen.height) / 2);
     backdrop->listen<engine::TouchListener>()->onBegan = [this](const engine::Touch&) {
         ++touchesBeneath;
         return false;
@@ -85,7 +84,7 @@ WindowScene::WindowScene(Screen screen) : ScreenContent(screen), stage(screen.he
 }
 
 void WindowScene::push(Node* window) {
-    if (!stack->push(window)) throw std::runtime_error("The window was not made, or is on the stack already");
+    require(stack->push(window), "The window was not made, or is on the stack already");
 }
 
 std::vector<std::string> WindowScene::openWindows() const {
@@ -109,7 +108,7 @@ Node* WindowScene::find(std::string_view path) {
 
 Node& WindowScene::node(std::string_view path) {
     Node* part = find(path);
-    if (!part) throw std::runtime_error("No window has a node " + std::string(path));
+    require(part, "No window has a node " + std::string(path));
     return *part;
 }
 

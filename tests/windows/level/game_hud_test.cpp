@@ -5,12 +5,13 @@
 #include "records/economy/boosters.h"
 #include "records/economy/jewelry.h"
 #include "records/economy/levels.h"
+#include "support/resources/packed_boosters.h"
 #include "support/windows/window_test.h"
 
 namespace game {
 namespace {
 
-constexpr uint32_t kHammer = configId("@boosters/booster_hammer");
+using support::kHammer;
 constexpr uint32_t kSwap = configId("@boosters/booster_glove");
 
 class Hud : public support::WindowTest {

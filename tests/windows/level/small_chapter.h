@@ -31,10 +31,7 @@ struct SmallChapter {
 class LevelWindowTest : public WindowTest, public SmallChapter {
 protected:
     /// How many analytics events of that name were sent.
-    long events(const std::string& name) const {
-        const std::vector<std::string> all = host.events();
-        return std::count_if(all.begin(), all.end(), [&](const auto& event) { return event.starts_with(name + ","); });
-    }
+    long events(const std::string& name) const { return std::ssize(host.events(name + ",")); }
 
     /// The symbol that was fitted into the holder.
     uint32_t pictureIn(std::string_view path) { return dynamic_cast<game::EntityNode&>(node(path)).getFitHash(); }

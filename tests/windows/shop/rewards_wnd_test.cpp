@@ -1,6 +1,7 @@
 #include "windows/shop/rewards_wnd.h"
 
 #include "meta/game_helpers.h"
+#include "support/engine/descendants.h"
 #include "support/resources/configs.h"
 #include "support/windows/shop_test.h"
 
@@ -13,19 +14,12 @@ class Trophies : public support::ShopTest {
 protected:
     /// The cells that show, in the order in which they were added.
     std::vector<EntityNode*> openCabinet() {
-        std::vector<EntityNode*> cells;
-        collect(*show(RewardsWnd::create()), cells);
+        auto cells = support::descendantsOf<EntityNode>(*show(RewardsWnd::create()));
+        std::erase_if(cells, [](EntityNode* node) { return !node->isVisibleInTree() || !node->getChildByName("qs"); });
         return cells;
     }
 
     std::vector<ConfigId>& chapters = support::editConfig<ConfChapters>("@config/chapters").chapters;
-
-private:
-    static void collect(engine::Node& parent, std::vector<EntityNode*>& cells) {
-        if (!parent.isVisible()) return;
-        if (parent.getChildByName("qs")) cells.push_back(&dynamic_cast<EntityNode&>(parent));
-        for (engine::Node* child : parent.getChildren()) collect(*child, cells);
-    }
 };
 
 TEST_F(Trophies, OnlyAWonTrophyShowsItsPictureAndName) {

@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-using support::kGlove;
 using support::kHammer;
+using support::kSwap;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -53,7 +53,7 @@ protected:
         auto& pack = sell<ProtoStockPackage>(name, price);
         pack.discount = discount;
         pack.reward = sure(0, 0);
-        pack.reward.all = {sure(kHammer, 3), sure(kGlove, 2)};
+        pack.reward.all = {sure(kHammer, 3), sure(kSwap, 2)};
         return pack;
     }
 
@@ -78,7 +78,7 @@ TEST_F(Shop, APurchaseTakesTheReducedPriceGivesTheGoodsAndSaves) {
     restart();
     EXPECT_EQ(held(kGold), 850u);
     EXPECT_EQ(held(kHammer), 3u);
-    EXPECT_EQ(held(kGlove), 2u);
+    EXPECT_EQ(held(kSwap), 2u);
     EXPECT_EQ(payer(), kPaidMoney) << "The mark waits for the next save";
 }
 
@@ -128,13 +128,13 @@ TEST_F(Shop, ASecondTapWhileItClosesBuysNothing) {
 TEST_F(Shop, AMysteryBoxPaysItsRollAndShowsNothingOfIt) {
     auto& box = sell<ProtoMysteryBox>("@box", 100);
     box.reward = sure(0, 0);
-    box.reward.one_of = {sure(kHammer, 1), sure(kGlove, 1)};
+    box.reward.one_of = {sure(kHammer, 1), sure(kSwap, 1)};
     openShop();
     EXPECT_FALSE(rowPart(*shop, 0, "booster_icon_1").isVisible());
     buy(0);
     settle();
     EXPECT_EQ(held(kGold), 900u);
-    EXPECT_EQ(held(kHammer) + held(kGlove), 1u);
+    EXPECT_EQ(held(kHammer) + held(kSwap), 1u);
     EXPECT_FALSE(isShown("icon1"));
     EXPECT_EQ(text("txt_name"), "");
     EXPECT_THAT(host.events(), IsEmpty());
@@ -170,11 +170,11 @@ TEST_F(Shop, OnlySectionsCalledAllAreListedAndALaterOneComesFirst) {
 TEST_F(Shop, WhatLacksItsDataIsLoggedAndSkipped) {
     list(support::kUnknownStock);
     sellPack(1, 0, "@priceless").price.items.clear();
-    sellPack(1).reward.all = {sure(support::kUnknownStock, 1), sure(kGlove, 1), sure(kHammer, 1)};
+    sellPack(1).reward.all = {sure(support::kUnknownStock, 1), sure(kSwap, 1), sure(kHammer, 1)};
     openShop();
     ASSERT_THAT(listOf(*shop).getItems(), SizeIs(1));
     EXPECT_FALSE(rowPart(*shop, 0, "booster_icon_1").isVisible());
-    EXPECT_TRUE(pictures(rowPart(*shop, 0, "booster_icon_2"), kGlove));
+    EXPECT_TRUE(pictures(rowPart(*shop, 0, "booster_icon_2"), kSwap));
     EXPECT_THAT(log.errors(), SizeIs(3));
     EXPECT_THAT(log.errors(), Contains(HasSubstr("@priceless")));
 }
@@ -205,7 +205,7 @@ using Bought = Shop;
 TEST_F(Bought, TwoPicturesStandSideBySide) {
     show(ItemFromShopWindow::create(&sellPack(100)));
     EXPECT_TRUE(pictures(node("icon1"), kHammer));
-    EXPECT_TRUE(pictures(node("icon2"), kGlove));
+    EXPECT_TRUE(pictures(node("icon2"), kSwap));
     EXPECT_LT(screenBox(node("icon1")).center().x, 300);
 }
 
