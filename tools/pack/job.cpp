@@ -12,9 +12,9 @@ void Job::forEach(size_t count, const std::function<void(size_t)>& work) {
             problems.attempt([&] { work(index); });
         }
     };
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<size_t>(threads, count)) {
-        helpers.emplace_back(drain);
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<size_t>(threads, count)) {
+        workers.emplace_back(drain);
     }
     drain();
 }
