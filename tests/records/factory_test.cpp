@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "record_classes.h"
 #include "records/families.h"
 #include "records/meta_factory.h"
 #include "support/kavrel/record_forms.h"
 #include "support/records/record_filler.h"
+#include "support/runtime/log_capture.h"
 
 namespace game {
 namespace {
@@ -77,6 +80,24 @@ TEST(EveryRecord, SurvivesBothFormsWithAllItsFieldsFilled) {
 
         const bool comparedByIdentity = rtti->name == std::string("MetaTestStructVirtual");
         EXPECT_EQ(viaMsgpack.equals(filled), !comparedByIdentity);
+    }
+}
+
+// These hold an enumeration without a 0, so their defaults are written but refused when read: data always sets it.
+TEST(EveryRecord, ReadsBackItsDefaultUnlessAnEnumerationOfItLacksZero) {
+    const std::set<std::string> refusedByDefault = {"ConfDailyTask", "ConfRarity", "ProtoJewelry", "ProtoMysteryBox"};
+    const LogCapture quiet;
+    for (const RTTI* rtti : allRecords()) {
+        SCOPED_TRACE(rtti->name);
+        const AnyRecord fresh(*rtti);
+        AnyRecord read(*rtti);
+        const std::string bytes = toMsgpack(fresh);
+        if (refusedByDefault.contains(rtti->name)) {
+            EXPECT_EQ(readMsgpack(read, bytes), kDataInvalid);
+        } else {
+            EXPECT_EQ(readMsgpack(read, bytes), kDataOk);
+            EXPECT_TRUE(read.equals(fresh));
+        }
     }
 }
 
