@@ -24,7 +24,7 @@ struct ConfCombinationPatterns : MetaBaseStruct {
 /// Of each list only the first element is used.
 struct ConfPatternReaction : MetaBaseStruct {
     std::string name;                                 ///< The pattern that it answers.
-    std::vector<ConfObjectTransform> head_modifiers;  ///< For the first physical object, in the cell entered most.
+    std::vector<ConfObjectTransform> head_modifiers;  ///< For the first physical object that the scan reaches.
     std::vector<ConfObjectTransform> tail_modifiers;  ///< For each physical object after a head.
 
     KAVREL_RECORD(ConfPatternReaction, MetaBaseStruct, name, head_modifiers, tail_modifiers)
