@@ -139,6 +139,29 @@ TEST_P(BoardInMotionLooks, MidPower) {
 
 INSTANTIATE_ON_EVERY_SCREEN(BoardInMotionLooks);
 
+/// The cards that end a boss level, with the first chapter's prize.
+class BossCardLooks : public testing::TestWithParam<support::Screen>, public support::LevelScene {
+protected:
+    BossCardLooks() : LevelScene(GetParam()) {
+        chapter.boss_level = level.id;
+        conf.reward_silent = {reward(GameHelpers::getBossTrophy(*GameHelpers::getChapters().front()), 1)};
+        conf.end_condition.moves = 1;
+    }
+};
+
+TEST_P(BossCardLooks, AfterALossAndAfterAWin) {
+    start();
+    matchReds();
+    expectPresentable("boss_lost");
+
+    makeWinnable(1);
+    start();
+    matchReds();
+    expectPresentable("boss_won");
+}
+
+INSTANTIATE_ON_EVERY_SCREEN(BossCardLooks);
+
 TEST(LevelFrame, AtRestTakesFewDrawCallsOnEveryShippedLevel) {
     support::Offscreen gl;
     support::LevelScene game;
