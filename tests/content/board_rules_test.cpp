@@ -289,5 +289,15 @@ TEST_F(ShippedBoard, ASnowballFromADriftGivesItsFruitBack) {
     EXPECT_THAT(board.kindsAt({0, 0}), ElementsAre("@chip/red"));
 }
 
+TEST_F(ShippedBoard, BlackIceSnuffsThePowersOfAFruitThatFallsOntoIt) {
+    const Stack arrow = {"@chip/red", "@power/h-line"};
+    Board onIce(stage({"aX", "bX"}, arrow, {"@chip/frost"}));
+    EXPECT_THAT(onIce.kindsAt({0, 0}), Contains("@chip/red"));
+    EXPECT_THAT(onIce.powersAt({0, 0}), IsEmpty());
+
+    Board inBasket(stage({"aX", "bX"}, arrow, {"@chip/basket"}));
+    EXPECT_THAT(inBasket.powersAt({0, 0}), ElementsAre("@power/h-line"));
+}
+
 }  // namespace
 }  // namespace game
