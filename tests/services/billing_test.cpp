@@ -122,8 +122,11 @@ TEST_F(Billing, TheJavaStoresCodesBecomeStatuses) {
         Reports expected;
         bool recordKept;
     } cases[] = {{0, {"lives 1"}, true}, {7, {}, true}, {-10002, {"lives -3"}, false}, {3, {"lives -4"}, false}};
+    host.answers["purchase"] = 0;
+    host.answers["consumePurchased"] = 0;
     for (const auto& [code, expected, recordKept] : cases) {
         buy("lives");
+        _billing_platform_purchase_item("lives");
         reports.clear();
         support::onAnotherThread([answer = code] { native::complete(answer); });
         support::drainMainThread();
@@ -131,6 +134,36 @@ TEST_F(Billing, TheJavaStoresCodesBecomeStatuses) {
         EXPECT_EQ(_billing_purchase().sku == "lives", recordKept) << code;
     }
     EXPECT_THAT(host.calls("consumePurchased"), ElementsAre("consumePurchased(lives)"));
+}
+
+TEST_F(Billing, TheJavaStoreIsHeardOncePerPurchase) {
+    host.answers["purchase"] = 0;
+    native::complete(0);
+    buy("lives");
+    native::complete(0);
+    _billing_platform_purchase_item("lives");
+    support::onAnotherThread([] {
+        native::complete(0);
+        native::complete(0);
+    });
+    support::drainMainThread();
+
+    EXPECT_THAT(reports, ElementsAre("lives 2", "lives 1"));
+    EXPECT_EQ(log.lines("BILLING: complete 0 answers no purchase").size(), 3u);
+}
+
+TEST_F(Billing, AQueryMayBeAskedAgainFromItsAnswer) {
+    static Reports* answers = &reports;
+    const StorePricesCallback askAgain = [](BillingError error, void*) {
+        answers->push_back(std::to_string(static_cast<int>(error)));
+        if (answers->size() == 1) billing_request_store_prices(&notePrices, answers);
+    };
+    billing_request_store_prices(askAgain, nullptr);
+    native::onInventory(0);
+    native::onInventory(0);
+
+    EXPECT_THAT(reports, ElementsAre("0", "0"));
+    EXPECT_EQ(host.calls("queryInventory").size(), 2u);
 }
 
 TEST_F(Billing, AJavaStoreThatRefusesEndsThePurchase) {
