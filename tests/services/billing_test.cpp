@@ -138,11 +138,13 @@ TEST_F(Billing, TheJavaStoresCodesBecomeStatuses) {
 
 TEST_F(Billing, TheJavaStoreIsHeardOncePerPurchase) {
     host.answers["purchase"] = 0;
+    host.answers["consumePurchased"] = 0;
     native::complete(0);
     buy("lives");
     native::complete(0);
     _billing_platform_purchase_item("lives");
     support::onAnotherThread([] {
+        native::complete(7);
         native::complete(0);
         native::complete(0);
     });

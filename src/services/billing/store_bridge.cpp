@@ -83,10 +83,12 @@ void onNonce(int error, const char* nonce) {
 
 void finishPurchase(int32_t code) {
     // An outcome that is repeated, or that comes for no purchase, would pay again, or pay for whatever is on record.
-    if (!std::exchange(pending().purchaseStarted, false)) {
+    if (!pending().purchaseStarted) {
         KAVREL_WARNING("BILLING: complete %d answers no purchase", code);
         return;
     }
+    // A product that was owned already is consumed, and the purchase goes on.
+    pending().purchaseStarted = code == kStoreAlreadyOwned;
     BillingPurchase& purchase = _billing_purchase();
     switch (code) {
         case kStoreOk: return purchase.event(Status::Success, code);
