@@ -152,6 +152,12 @@ TEST_F(Billing, TheJavaStoreIsHeardOncePerPurchase) {
 
     EXPECT_THAT(reports, ElementsAre("lives 2", "lives 1"));
     EXPECT_EQ(log.lines("BILLING: complete 0 answers no purchase").size(), 3u);
+
+    host.answers["consumePurchased"] = 1;
+    _billing_platform_purchase_item("lives");
+    native::complete(7);
+    native::complete(0);
+    EXPECT_THAT(reports, ElementsAre("lives 2", "lives 1", "lives -5"));
 }
 
 TEST_F(Billing, AQueryMayBeAskedAgainFromItsAnswer) {

@@ -65,8 +65,10 @@ std::vector<std::string> catalogueProducts() {
 // True when the Java class took the call.
 bool startStoreCall(const JavaMethod& method, const JavaArguments& arguments) {
     const int32_t result = Host::askJava<int32_t>(method, arguments);
-    if (result != kStoreOk) _billing_purchase().fatal(Status::Refused, result);
-    return result == kStoreOk;
+    if (result == kStoreOk) return true;
+    pending().purchaseStarted = false;
+    _billing_purchase().fatal(Status::Refused, result);
+    return false;
 }
 
 void onNonce(int error, const char* nonce) {
