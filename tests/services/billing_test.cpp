@@ -81,7 +81,7 @@ TEST_F(Billing, EachOutcomeNamesTheProductThatItIsFor) {
 }
 
 TEST_F(Billing, APaymentThatNobodyWaitsForIsDeliveredOnce) {
-    kit().onRestored({.id = "gold_1", .transactionId = "a"});
+    kit().onRestored({.name = "gold_1", .id = "org.example.gold_1", .transactionId = "a"});
     kit().onSuccess({.id = "lives", .transactionId = "b"});
     kit().onRestored({.id = "lives", .transactionId = "b"});
     kit().onSuccess({.id = "gold_1", .transactionId = "a"});
