@@ -108,6 +108,10 @@ TEST_F(Billing, ShowsTheStoresPrices) {
     EXPECT_EQ(billing_get_local_price("lives").str(), "");
     EXPECT_EQ(billing_get_price("lives").str(), "1.50");
     EXPECT_EQ(billing_get_price("nothing").str(), "");
+
+    host.store.products = {{.name = "gold_10", .id = "org.example.gold_10", .price = "$9.99"},
+                           {.name = "gold_1", .id = "org.example.gold_1", .price = "$0.99"}};
+    EXPECT_EQ(billing_get_local_price("gold_1").str(), "$0.99");
 }
 
 TEST_F(Billing, FindsGroupsByName) {
