@@ -104,6 +104,20 @@ TEST(Emitters, OnlyOneEmitsInATurn) {
     }
 }
 
+TEST(Emitters, AKindWithNowhereToEmitEndsTheStepForTheKindsAfterIt) {
+    // Kinds take their turn in the order of their ids; the one walled in by stones has no chip beside it.
+    const bool ventFirst = configId("@chip/vent") < configId("@chip/spark");
+    for (const bool firstWalledIn : {true, false}) {
+        const bool ventWalledIn = ventFirst == firstWalledIn;
+        Board board(row("XwXeG")
+                        .with('w', {ventWalledIn ? "@chip/vent" : "@chip/spark"})
+                        .with('e', {ventWalledIn ? "@chip/spark" : "@chip/vent"}));
+        passTurn(board);
+        const size_t emissions = board.count("@chip/slime") + board.powersAt({11, 0}).size();
+        EXPECT_EQ(emissions, firstWalledIn ? 0u : 1u) << "walled in: " << (ventWalledIn ? "vent" : "spark");
+    }
+}
+
 TEST(Emitters, RestAfterAHitOnWhatTheyEmitEvenIfItWasRefused) {
     editBoardConfig("@chip/slime").reactions = {EnumReactionType::IgnoresPlainHits};
     Board board(row("vGXsRBR").with('v', {"@chip/vent"}).with('s', {"@chip/slime", "@chip/red"}));
