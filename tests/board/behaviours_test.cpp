@@ -51,6 +51,15 @@ TEST(Jumpers, ChangePlacesWithAChipAfterAHitTheySurvive) {
     EXPECT_THAT(board.faults(), IsEmpty());
 }
 
+TEST(Jumpers, OneThatFellFromItsCellIsPassedOverAndTheNextJumps) {
+    // The line hits both frogs; the left one then falls into the line's place, and its cell holds a new chip.
+    Board board(TextStage({"fGBY", "RRRf"}).with('f', {"@chip/frog"}));
+    const std::vector<EventData> jumps = board.events(EventKind::Jump);
+    ASSERT_THAT(jumps, SizeIs(1));
+    EXPECT_EQ(jumps[0].swap.from, (CellPoint{3, 0}));
+    EXPECT_EQ(board.count("@chip/frog"), 2u);
+}
+
 TEST(Mutators, OneOfEachKindMutatesInATurnThatHitNeitherItNorItsTarget) {
     Board board(row("eeGf").with('e', {"@chip/egg"}).with('f', {"@chip/fuse"}));
     board.useBooster(kHammer, {9, 0});
