@@ -113,6 +113,61 @@ TEST_F(GridViewTest, AShakeThatIsCutShortUnlocksAndPutsTheViewBack) {
     EXPECT_TRUE(showsModel(board));
 }
 
+TEST_F(GridViewTest, DeathsShakeEachLivingNeighbourOnce) {
+    ShownBoard board(stage, plainStage());
+    EventTree tree;
+    for (const CellPoint dying : {CellPoint{0, 0}, CellPoint{1, 0}}) {
+        board.at(dying).getObject()->markKilled();
+        tree.pushEvent(Type::Dead, board.at(dying).getObject());
+    }
+    // Each of the two dies, and each living neighbour of either is pushed away once.
+    const std::vector<std::pair<CellPoint, int>> actions{{{0, 0}, 1}, {{1, 0}, 1}, {{2, 0}, 1}, {{3, 0}, 0},
+                                                         {{0, 1}, 1}, {{1, 1}, 1}, {{2, 1}, 1}, {{3, 1}, 0}};
+    std::vector<ObjectView*> views;
+    for (const auto& [cell, count] : actions) views.push_back(&board.at(cell));
+    board.dispatcher().push(EventData::createEventTree(tree));
+
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const auto& [cell, count] = actions[i];
+        EXPECT_EQ(views[i]->getNumberOfRunningActions(), count) << cell.x << ", " << cell.y;
+    }
+    board.settle();
+}
+
+TEST_F(GridViewTest, WhatADeathThrowsDependsOnHowTheObjectLeaves) {
+    struct Case {
+        const char* name;
+        bool removed;
+        bool nothrow;
+        size_t goalFliers;
+        size_t copies;
+    };
+    for (const Case& each : {Case{"destroyed", false, false, 1, 1}, Case{"removed", true, false, 0, 1},
+                             Case{"nothrow", false, true, 1, 0}}) {
+        SCOPED_TRACE(each.name);
+        support::editBoardConfig("@chip/red").nothrow = each.nothrow;
+        ShownBoard board(stage, plainStage().goal("@chip/red", 3));
+        engine::Node* hud = stage.add(engine::make<engine::Node>());
+        EntityNode* icon = EntityNode::create();
+        hud->addChild(icon);
+        board.view().pushGoalTargetPos(icon);
+
+        ObjectView& red = board.at({0, 0});
+        const ObjectRef object = red.getObject();
+        if (each.removed) {
+            object->markRemoved();
+        } else {
+            object->loseHitPoint();
+            object->markKilled();
+        }
+        board.view().objectDie(red, {}, {});
+        red.checkAction("die");
+        EXPECT_THAT(hud->getChildren(), SizeIs(1 + each.goalFliers));
+        EXPECT_THAT(findAll(board.view().getEffectsLayer(), "chips", "red"), SizeIs(each.copies));
+        board.settle();
+    }
+}
+
 TEST_F(GridViewTest, HalvesThatBothSurviveTheirSwapAreBothShown) {
     support::editBoardConfig<ConfSpecialSwaps>("@config/special_swap").special_swap.clear();
     for (const bool forced : {false, true}) {

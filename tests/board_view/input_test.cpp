@@ -54,6 +54,18 @@ TEST_F(BoardInput, AQuickDoubleTapLeavesTheChipAtItsSize) {
     EXPECT_FLOAT_EQ(board.at({0, 3}).getScale(), 1);
 }
 
+TEST_F(BoardInput, AnObjectThatDiesUnderTheFingerStillLeaves) {
+    ShownBoard board(stage, plainStage());
+    const engine::RefPtr<ObjectView> held = &board.at({0, 3});
+    board.press(board.worldOf({0, 3}));
+    held->getObject()->markKilled();
+    board.view().objectDie(*held, {}, {});
+    // Straight to the view: the death's own lock would hold the release back until the object is gone.
+    board.view().onEvent(EventData::createTouchEnd());
+    board.run(1);
+    EXPECT_FALSE(held->getParent());
+}
+
 TEST_F(BoardInput, TouchesThatArriveInMidTurnAreDropped) {
     ShownBoard board(stage, plainStage());
     board.drag({2, 1}, {2, 0});
