@@ -1,4 +1,8 @@
 #include "display/node_utils.h"
+
+#include <memory>
+#include <utility>
+
 #include "display/nodes/window_base.h"
 #include "display/touch_lock.h"
 #include "engine/actions/actions.h"
@@ -114,13 +118,20 @@ engine::Button* NodeUtils::setBtnTouchEventEx(Node* node, std::function<void()> 
     widget->setScale(node->getScaleX(), node->getScaleY());
     node->addChild(widget);
 
-    const ButtonBehaviour button(*entity, std::move(onTap), hitScale, pop);
-    widget->setTouchCallback([button, node](engine::TouchPhase phase, const Touch& touch) {
+    // The widget follows every touch that lands on it, so the button itself remembers whether it took the press.
+    struct Press {
+        ButtonBehaviour button;
+        bool taken = false;
+    };
+    const auto state = std::make_shared<Press>(Press{{*entity, std::move(onTap), hitScale, pop}});
+    widget->setTouchCallback([state, node](engine::TouchPhase phase, const Touch& touch) {
+        const ButtonBehaviour& button = state->button;
         if (phase == engine::TouchPhase::Began) {
-            button.press(touch.startLocation, {node->getScale(), node->getScale()});
+            state->taken = button.press(touch.startLocation, {node->getScale(), node->getScale()});
         } else if (phase != engine::TouchPhase::Moved) {
             button.showPressed(false);
-            if (phase == engine::TouchPhase::Ended && button.isActive()) button.tap();
+            const bool tapped = std::exchange(state->taken, false) && phase == engine::TouchPhase::Ended;
+            if (tapped && button.isActive()) button.tap();
         }
     });
     return widget;

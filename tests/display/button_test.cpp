@@ -30,6 +30,23 @@ struct Buttons : testing::Test {
             button, [this] { ++taps; }, hitScale, pop, swallow);
     }
 
+    /// Presses while something stands in the way, and releases once it has gone.
+    void pressPastEachObstacle() {
+        const std::function<void(bool)> obstacles[] = {
+            setTouchLock,
+            [&](bool on) { button->setActiveState(!on); },
+            [&](bool on) { button->setVisible(!on); },
+            [&](bool on) { panel->setVisible(!on); },
+        };
+        for (const auto& obstacle : obstacles) {
+            obstacle(true);
+            stage.press(kMiddle);
+            EXPECT_FALSE(looksPressed());
+            obstacle(false);
+            stage.release(kMiddle);
+        }
+    }
+
     bool looksPressed() const {
         EXPECT_NE(active->isVisible(), pressed->isVisible());
         EXPECT_EQ(active->isVisible(), shadow->isVisible());
@@ -69,19 +86,14 @@ TEST_F(Buttons, ATapBeginsAndEndsInTheScaledAreaWithinThirtyPoints) {
 
 TEST_F(Buttons, NoPressIsTakenWhileLockedInactiveOrHidden) {
     makeButton();
-    const std::function<void(bool)> obstacles[] = {
-        setTouchLock,
-        [&](bool on) { button->setActiveState(!on); },
-        [&](bool on) { button->setVisible(!on); },
-        [&](bool on) { panel->setVisible(!on); },
-    };
-    for (const auto& obstacle : obstacles) {
-        obstacle(true);
-        stage.press(kMiddle);
-        EXPECT_FALSE(looksPressed());
-        obstacle(false);
-        stage.release(kMiddle);
-    }
+    pressPastEachObstacle();
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Buttons, AWidgetButtonThatTookNoPressDoesNotTap) {
+    NodeUtils::setBtnTouchEventEx(
+        button, [this] { ++taps; }, 1, false);
+    pressPastEachObstacle();
     EXPECT_EQ(taps, 0);
 }
 
