@@ -171,6 +171,16 @@ TEST_F(SymbolsOnScreen, ATweenMovesAPictureBeneathTheLayerAboveItAndAClonePlaysA
     EXPECT_EQ(areaOf(kRed), (Rect{{80, 40}, {20, 20}}));
 }
 
+TEST_F(SymbolsOnScreen, APictureWhoseTextureIsMissingLeavesAGapAndTheRestShows) {
+    const support::LogCapture log;
+    lib.addLayout("Panel", {child("", lib.addImage("", kRed, {20, 20}), 10, 10),
+                            child("", lib.addImage("", kBlue, {20, 20}), 40, 10)});
+    lib.data.textures[0].file = "missing.png";
+    show(build("Panel"));
+    EXPECT_EQ(areaOf(kBlue), (Rect{{40, 10}, {20, 20}}));
+    for (const runtime::Rgba color : {kRed, kWhite}) EXPECT_EQ(areaOf(color), Rect{});
+}
+
 TEST_F(SymbolsOnScreen, ADebugOutlineSurroundsItsNodeWithoutEnlargingIt) {
     lib.addLayout("Panel", {child("", lib.addImage("", kRed, {20, 20}), 30, 40)});
     EntityNode* panel = show(build("Panel"));
