@@ -1,6 +1,7 @@
 #include "scenes/menu/main_menu_scene.h"
 
 #include "meta/game_helpers.h"
+#include "records/economy/daily.h"
 #include "services/firebase_helper.h"
 #include "support/kavrel/record_forms.h"
 #include "support/windows/window_test.h"
@@ -41,6 +42,25 @@ TEST_F(MainMenuTest, StartsOnlyWhenItHasFadedIn) {
     EXPECT_EQ(starts, 1);
     EXPECT_THAT(openWindows(), ElementsAre("LevelSelectWindow", "DailyGiftWindow"));
     EXPECT_THAT(sounds.paths(), testing::Contains("sound/music/menu.ogg"));
+}
+
+TEST_F(MainMenuTest, ADayDueUnderAnOpenCalendarIsStoredButTheOpenOnePaysItsOwnDay) {
+    wait(support::kDay);
+    enterMenu();
+    const int savesBefore = saves();
+    wait(support::kDay);
+    stage.step();
+    EXPECT_GT(saves(), savesBefore);
+    EXPECT_THAT(openWindows(), ElementsAre("LevelSelectWindow", "DailyGiftWindow"));
+
+    const ConfReward& secondDay =
+        ConfigManager::getInstance().require<ConfDailyBonus>("@config/daily_bonus").rewards.at(1);
+    const uint32_t before = held(secondDay.proto_id);
+    tap("btn_get");
+    settle();
+    EXPECT_EQ(held(secondDay.proto_id), before + secondDay.amount);
+    restart();
+    EXPECT_EQ(state().getDailyGiftDay(), 0u) << "the third day was counted and saved";
 }
 
 TEST_F(MainMenuTest, StepsThroughTheChaptersWithAndWithoutWrapping) {
