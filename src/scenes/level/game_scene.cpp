@@ -25,11 +25,15 @@ void GameScene::onEnterTransitionDidFinish() {
 void GameScene::update(float seconds) {
     if (!_started) return;
     _grid.update(seconds);
+    // As the pause button's do, the back key's settings close once the end is decided.
+    if (_grid.isEnding()) {
+        if (auto* settings = _stack->find<SettingsWnd>()) settings->onClose();
+    }
     if (_grid.isEnd()) unscheduleUpdate();
 }
 
 void GameScene::onBackPress() {
-    if (!_started || _grid.isEnd()) return;
+    if (!_started || _grid.isEnding()) return;
     _stack->push(SettingsWnd::create(_level, false));
 }
 

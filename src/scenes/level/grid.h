@@ -38,8 +38,11 @@ public:
               bool fromDailyQuests);
     void initStage();
 
-    /// True once the end of the level has been decided, until extendGame.
+    /// True once the closing windows of the level have been opened, until extendGame.
     bool isEnd() const { return _levelOver; }
+    /// True from the frame in which the end of the level is decided, while the leftover moves still count, until
+    /// extendGame.
+    bool isEnding() const { return _levelEnding; }
     bool isWin() const;
     uint32_t getScore() const;
     const ConfEndCondition* getEndConditions() const { return &stage().end_condition; }
@@ -165,6 +168,7 @@ private:
     bool _fingerDown = false;
     bool _hintArmed = false;  ///< The next idle frame hands the possible moves to the view.
     bool _levelOver = false;
+    bool _levelEnding = false;
     bool _transition = false;
     bool _sceneTransitionEnded = false;
     const ProtoBooster* _armedBooster = nullptr;

@@ -37,6 +37,8 @@ public:
     void setLevelNumber(uint32_t number);
     /// For the settings window.
     void setFromDailyQuests(bool fromDailyQuests) { _fromDailyQuests = fromDailyQuests; }
+    /// A level whose end is decided cannot be given up, so its settings close and stay shut until it goes on.
+    void setLevelOver(bool over);
     /// Kept, but not shown.
     void setLoot(std::vector<StockAmount> loot) { _loot = std::move(loot); }
     const ConfGrid* getStageConfig() const;
@@ -160,6 +162,7 @@ private:
     const ConfLevel* _level;
     uint32_t _stage = 1;  ///< From 1.
     bool _fromDailyQuests = false;
+    bool _levelOver = false;
     std::vector<StockAmount> _loot;
     engine::Node* _topPanel = nullptr;
     engine::Node* _bottomPanel = nullptr;

@@ -4,6 +4,7 @@
 #include "records/economy/jewelry.h"
 #include "services/video_ads.h"
 #include "support/resources/configs.h"
+#include "windows/menu/settings_wnd.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,20 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// Those that the pause button and the back key have opened, and that are not closing.
+int openSettings(GameScene& scene) {
+    std::vector<const StackNode*> stacks{scene.getStackNode()};
+    for (const engine::Node* part : support::LevelScene::grid().hud().getChildren()) {
+        if (const auto* own = dynamic_cast<const StackNode*>(part)) stacks.push_back(own);
+    }
+    int open = 0;
+    for (const StackNode* stack : stacks) {
+        const auto* settings = stack->find<SettingsWnd>();
+        open += settings && !settings->isClosing() ? 1 : 0;
+    }
+    return open;
+}
 
 using Winning = support::LevelTest;
 
@@ -38,6 +53,24 @@ TEST_F(Winning, TurnsSpareMovesIntoScoreAndIsSaved) {
     EXPECT_FALSE(state().isLevelSkipped(level));
     EXPECT_EQ(state().stars4LevelRound(&level, 1), 3u);
     EXPECT_EQ(state().score4LevelRound(&level, 1), total);
+}
+
+TEST_F(Winning, CannotBeGivenUpWhileItsSpareMovesCount) {
+    makeWinnable(8);
+    start();
+    player.swap(kThirdRed, kGapInReds);
+    tap(hudPart("btn_settings"));
+    stage.hitKey(engine::Key::Back);
+    EXPECT_EQ(openSettings(*scene), 2) << "the level goes on beneath them";
+
+    ASSERT_TRUE(stage.runUntil([&] { return !events("level complete ").empty(); }));
+    EXPECT_EQ(openSettings(*scene), 0);
+    settle();
+    tap(hudPart("btn_settings"));
+    stage.hitKey(engine::Key::Back);
+    EXPECT_EQ(openSettings(*scene), 0);
+    stage.run(6);
+    EXPECT_THAT(openWindows(), ElementsAre("VictoryWindow"));
 }
 
 TEST_F(Winning, PaysOnlyTheHighestStarAndNoJewelry) {
@@ -123,6 +156,18 @@ TEST_F(Losing, GoldBuysFiveMoreMoves) {
     tap("btn_buy");
     EXPECT_EQ(playExtraMoves(), 5);
     EXPECT_EQ(held(kGold), 50u);
+}
+
+TEST_F(Losing, TheSettingsOpenAgainWithMoreMoves) {
+    hold(kGold, 250);
+    runOutOfMoves();
+    stage.hitKey(engine::Key::Back);
+    EXPECT_EQ(openSettings(*scene), 0);
+    tap("btn_buy");
+    settle();
+    tap(hudPart("btn_settings"));
+    stage.hitKey(engine::Key::Back);
+    EXPECT_EQ(openSettings(*scene), 2);
 }
 
 TEST_F(Losing, AVideoGivesTwoMoreMoves) {

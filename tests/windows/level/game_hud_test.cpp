@@ -140,6 +140,42 @@ TEST_F(Hud, AJewelsSlotShowsItsChargeAndFloatsItsScore) {
     EXPECT_FALSE(isShown("mod1/txt_amount"));
 }
 
+TEST_F(Hud, BurstsStarsFromTheBarEachTimeItIsAsked) {
+    const auto emitters = [this] {
+        std::vector<EffectsEmitter*> found;
+        for (engine::Node* child : node("top_panel").getChildren()) {
+            if (auto* emitter = dynamic_cast<EffectsEmitter*>(child)) found.push_back(emitter);
+        }
+        return found;
+    };
+    hud->emittStars();
+    EXPECT_THAT(emitters(), testing::IsEmpty());
+
+    hud->createStars();
+    hud->emittStars();
+    ASSERT_THAT(emitters(), testing::SizeIs(1));
+    EffectsEmitter& burst = *emitters().front();
+    const size_t firstBurst = burst.getParticleCount();
+    EXPECT_GT(firstBurst, 0u);
+    EXPECT_FALSE(burst.isActive());
+    const engine::Rect bar = screenBox(node("progress"));
+    EXPECT_NEAR(screenBox(burst).origin.x, bar.center().x, 1);
+
+    hud->emittStars();
+    EXPECT_THAT(emitters(), testing::SizeIs(1));
+    EXPECT_GT(burst.getParticleCount(), firstBurst);
+}
+
+TEST_F(Hud, OpensOneSettingsWindow) {
+    for (int taps = 0; taps < 2; ++taps) tap("btn_settings");
+    settle();
+    int open = 0;
+    for (engine::Node* child : hud->getChildren()) {
+        if (auto* own = dynamic_cast<StackNode*>(child)) open += static_cast<int>(own->getChildren().size());
+    }
+    EXPECT_EQ(open, 1);
+}
+
 TEST_F(Hud, GoesOnToTheNextStageIfThereIsOne) {
     level.stages.emplace_back();
     hud->upStage();

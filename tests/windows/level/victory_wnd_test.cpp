@@ -79,6 +79,15 @@ TEST_F(Victory, MovesOnToTheNextChapterOnlyByContinuingFromTheLastLevel) {
     EXPECT_THAT(navigator.levels, IsEmpty());
 }
 
+TEST_F(Victory, WithoutAChapterGoesOnToTheMenu) {
+    show(VictoryWnd::create(&level(1), 4200, 3, nullptr, false));
+    EXPECT_EQ(events("level complete"), 0);
+    tap("btn_continue");
+    navigator.arriveAtMenu();
+    EXPECT_EQ(navigator.chaptersAdvanced, 1);
+    EXPECT_THAT(navigator.levels, IsEmpty());
+}
+
 TEST_F(Victory, ADailyQuestIsSavedAsDoneAndItsWindowReopens) {
     const DataDailyQuests quest{.id = 1, .type = EnumTypeDailyTask::WinLevel, .goal = level(1).id};
     for (const char* button : {"btn_continue", "close_btn"}) {

@@ -34,6 +34,8 @@ void Grid::extendGame(int moves) {
     board().addMoves(static_cast<uint32_t>(moves));
     _state = GameState::Idle;
     _levelOver = false;
+    _levelEnding = false;
+    _hud->setLevelOver(false);
 }
 
 void Grid::offerHint() {

@@ -38,6 +38,9 @@ void pay(const std::vector<ConfReward>& rewards) {
 }  // namespace
 
 void Grid::stepLevelEnd() {
+    // Giving up a level whose end is decided would fail a won one, or open a second way out of a lost one.
+    _levelEnding = true;
+    _hud->setLevelOver(true);
     view().unLightMove();
     _state = GameState::Busy;
 

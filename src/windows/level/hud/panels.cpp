@@ -105,8 +105,13 @@ void GameHud::setLevelNumber(uint32_t number) {
 }
 
 void GameHud::openSettings() {
-    _ownStack->push(SettingsWnd::create(_level, _fromDailyQuests));
+    if (!_levelOver) _ownStack->push(SettingsWnd::create(_level, _fromDailyQuests));
     hideHint();
+}
+
+void GameHud::setLevelOver(bool over) {
+    _levelOver = over;
+    if (SettingsWnd* settings = over ? _ownStack->find<SettingsWnd>() : nullptr) settings->onClose();
 }
 
 const ConfGrid* GameHud::getStageConfig() const {
