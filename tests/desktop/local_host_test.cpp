@@ -102,6 +102,17 @@ TEST_F(OnTheDesktop, TheNextRunHasTheSameUserAndReadsTheRemoteFile) {
     EXPECT_EQ(FirebaseHelper::getLifeRestoreTime(), 90u);
 }
 
+TEST_F(OnTheDesktop, TheCloudTakesNoBytesBeforeTheLoad) {
+    const std::string starless = toSaveBytes(support::savedState(0, 7));
+    folder.write("cloud.mp", starless);
+    host.reset();
+    runtime::resetAll();
+    addConfigs();
+    host.emplace(Folders::under(folder.path()));
+    Game::getInstance().saveAsync(nullptr);
+    EXPECT_EQ(file("cloud.mp"), starless);
+}
+
 TEST_F(OnTheDesktop, TheCloudNeverTakesALighterStateAndRestoresALostSave) {
     const std::string ahead = toSaveBytes(support::savedState(5, 7));
     folder.write("cloud.mp", ahead);

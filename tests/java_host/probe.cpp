@@ -43,6 +43,10 @@ void reportStatus(BillingPurchaseStatus status, const BillingPurchaseStatusInfo&
     report("status", to_string(static_cast<int>(status)), to_string(info.detail));
 }
 
+void reportStatusOfProduct(BillingPurchaseStatus status, const BillingPurchaseStatusInfo& info, void*) {
+    report(std::string("status of ") + info.sku, to_string(static_cast<int>(status)), to_string(info.detail));
+}
+
 }  // namespace
 
 extern "C" {
@@ -68,6 +72,11 @@ JNIEXPORT void JNICALL Java_hosttest_Probe_useTheStore(JNIEnv*, jclass) {
     _billing_platform_consume_purchased_item("gold_bag");
     _billing_purchase() = {.sku = ProductId("gold_bag"), .callback = &reportStatus};
     _billing_platform_purchase_item("gold_bag");
+}
+
+JNIEXPORT void JNICALL Java_hosttest_Probe_buy(JNIEnv* env, jclass, jstring product) {
+    _billing_purchase() = {.sku = ProductId(jni::fromJavaString(*env, product)), .callback = &reportStatusOfProduct};
+    _billing_platform_purchase_item(_billing_purchase().sku.c_str());
 }
 
 JNIEXPORT void JNICALL Java_hosttest_Probe_remind(JNIEnv*, jclass) {

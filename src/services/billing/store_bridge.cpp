@@ -62,13 +62,12 @@ std::vector<std::string> catalogueProducts() {
     return products;
 }
 
-// True when the Java class took the call.
-bool startStoreCall(const JavaMethod& method, const JavaArguments& arguments) {
+// A call that the Java class refuses ends the purchase.
+void startStoreCall(const JavaMethod& method, const JavaArguments& arguments) {
     const int32_t result = Host::askJava<int32_t>(method, arguments);
-    if (result == kStoreOk) return true;
+    if (result == kStoreOk) return;
     pending().purchaseStarted = false;
     _billing_purchase().fatal(Status::Refused, result);
-    return false;
 }
 
 void onNonce(int error, const char* nonce) {
@@ -80,7 +79,9 @@ void onNonce(int error, const char* nonce) {
         return;
     }
     const auto nonceValue = static_cast<int64_t>(str_nonce_from_hex(nonce));
-    pending().purchaseStarted = startStoreCall(java::kPurchase, {_billing_purchase().sku.str(), nonceValue});
+    // Owed from now on: the class may report the outcome before it returns, on this very thread.
+    pending().purchaseStarted = true;
+    startStoreCall(java::kPurchase, {_billing_purchase().sku.str(), nonceValue});
 }
 
 void finishPurchase(int32_t code) {

@@ -3,6 +3,7 @@ package hosttest;
 import static hosttest.Host.awaitCalls;
 import static hosttest.Host.check;
 
+import kavrel.billing.BillingIntegration;
 import org.example.voskarin.AppActivity;
 
 /** Every kind of argument and answer, through the requests that probe.cpp has the game make. */
@@ -10,6 +11,7 @@ public final class Probe {
     private static native void askAboutTheDevice();
     private static native void showVideo();
     private static native void useTheStore();
+    private static native void buy(String product);
     private static native void remind();
     private static native void prepareAndSync();
     private static native String provokeExceptions();
@@ -27,6 +29,9 @@ public final class Probe {
             useTheStore();
             awaitCalls("queryInventory|gold_handful|life_unlim", "prices|0|75,00 ₽", "owned|100|мёд",
                        "status|-5|-7", "purchase|gold_bag|20481024", "status|1|0");
+            BillingIntegration.answersAtOnce = true;
+            buy("gold_pile");
+            awaitCalls("purchase|gold_pile|20481024", "status of gold_pile|1|0");
 
             remind();
             awaitCalls("addNotification|Мёд готов|🍯|4000000000000|-2");

@@ -8,9 +8,16 @@ public final class BillingIntegration {
     public static native void onInventory(int error);
     public static native void onPurchasesList(int error, String[] products);
 
+    /** Whether the outcome of a purchase comes on the thread that asked for it, before purchase returns. */
+    public static boolean answersAtOnce;
+
     static int purchase(String product, long nonce) {
         Host.hear("purchase", product, Long.toHexString(nonce));
-        Host.answer(() -> complete(0));
+        if (answersAtOnce) {
+            complete(0);
+        } else {
+            Host.answer(() -> complete(0));
+        }
         return 0;
     }
 
