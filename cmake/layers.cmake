@@ -40,3 +40,45 @@ function(voskarin_layer name)
     set_target_properties(${name} PROPERTIES VOSKARIN_INCLUDES "${LAYER_INCLUDES}" VOSKARIN_PACKAGES "${LAYER_PACKAGES}")
     set_property(GLOBAL APPEND PROPERTY VOSKARIN_LAYERS ${name})
 endfunction()
+
+# Sets `result` to the layers that `name` may include, itself first.
+function(voskarin_reachable_layers result name)
+    set(reachable ${name})
+    get_target_property(beneath ${name} VOSKARIN_INCLUDES)
+    foreach(layer IN LISTS beneath)
+        voskarin_reachable_layers(below ${layer})
+        list(APPEND reachable ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES reachable)
+    set(${result} ${reachable} PARENT_SCOPE)
+endfunction()
+
+# Has every build check the includes of all layers, once they are declared (cmake/check_layers.cmake).
+function(voskarin_check_layers)
+    get_property(layers GLOBAL PROPERTY VOSKARIN_LAYERS)
+    set(rules "")
+    set(checked "")
+    foreach(layer IN LISTS layers)
+        voskarin_reachable_layers(reachable ${layer})
+        list(JOIN reachable " " line)
+        string(APPEND rules "${line}\n")
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer}/*.h
+             ${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp)
+        list(APPEND checked ${files})
+    endforeach()
+
+    set(folder ${PROJECT_BINARY_DIR}/layers)
+    file(WRITE ${folder}/rules.txt "${rules}")
+    set(script ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake)
+    add_custom_command(
+        OUTPUT ${folder}/checked
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/src -DRULES=${folder}/rules.txt -P ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${folder}/checked
+        DEPENDS ${checked} ${script} ${folder}/rules.txt
+        COMMENT "Checking that no layer includes one above it"
+        VERBATIM)
+    add_custom_target(layer_check ALL DEPENDS ${folder}/checked)
+    foreach(layer IN LISTS layers)
+        add_dependencies(${layer} layer_check)
+    endforeach()
+endfunction()

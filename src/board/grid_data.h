@@ -14,6 +14,7 @@
 #include "board/events/event_dispatcher.h"
 #include "board/grid_types.h"
 #include "board/modificator.h"
+#include "board/special_swap_roles.h"
 #include "records/board/grid.h"
 
 namespace game {
@@ -384,7 +385,8 @@ private:
     std::vector<ObjectRef> _randomObjects;
     std::vector<CellData*> _jumperQueue;
     std::vector<Move> _possibleMoves;
-    CombinationInfo _probe;  ///< Reused by every search whose result is not kept.
+    SpecialSwapRoles _swapRoles;  ///< Spares the search of the swap table for pairs that it cannot hold.
+    CombinationInfo _probe;       ///< Reused by every search whose result is not kept.
 
     // These last from one opening of input to the next.
     KindCounts _turnHits;

@@ -12,7 +12,9 @@ namespace {
 void returnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlockBytes = 512 << 10;
-    constexpr int kSpareHeapBytes = 4 << 20;  // What a busy frame takes and frees is not handed back and forth.
+    // What a frame takes and frees is not handed back and forth: a software renderer sorts a full screen's triangles
+    // into some megabytes of small blocks every frame, and each page given back costs a fault when it is taken again.
+    constexpr int kSpareHeapBytes = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 #endif

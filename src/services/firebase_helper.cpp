@@ -16,11 +16,11 @@ namespace game {
 namespace {
 
 constexpr char kDefaultsName[] = "@config/firebase_default";
-constexpr int32_t kArrivalsNeeded = 2;  // The user id and a document.
-constexpr int32_t kEventsProcessed = -1;
 
 struct RemoteValues {
-    int32_t ready = 0;
+    // Since the events were last handled. Each counts once: a user id reported twice is no document.
+    bool userIdArrived = false;
+    bool documentArrived = false;
     std::string userId;
     std::optional<ConfFirebase> remote;
     std::function<void()> rc_callback;
@@ -52,7 +52,7 @@ void FirebaseHelper::fetchRemoteConfigValues(std::function<void()> done) {
 void FirebaseHelper::setJsonConfig(const std::string& json) {
     runtime::postToMainThread([record = readRemoteDocument(json)] {
         if (record) values().remote = record;
-        ++values().ready;
+        values().documentArrived = true;
         runOnce(values().rc_callback);
     });
     KAVREL_TRACE("remote JSON loaded");
@@ -61,16 +61,17 @@ void FirebaseHelper::setJsonConfig(const std::string& json) {
 void FirebaseHelper::setUserId(const std::string& id) {
     runtime::runOnMainThread([id] {
         values().userId = id;
-        ++values().ready;
+        values().userIdArrived = true;
     });
 }
 
 bool FirebaseHelper::isReady() {
-    return values().ready >= kArrivalsNeeded;
+    return values().userIdArrived && values().documentArrived;
 }
 
 void FirebaseHelper::setEventsProcessed() {
-    values().ready = kEventsProcessed;
+    values().userIdArrived = false;
+    values().documentArrived = false;
 }
 
 std::string FirebaseHelper::getUserId() {

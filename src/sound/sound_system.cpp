@@ -149,9 +149,10 @@ void SoundSystem::music(std::string_view path, bool loop) {
         musicSources.push_back(source);
         currentMusicSource = source;
         currentMusicId = id;
-        if (loop) {
-            loopingMusic.insert(id);
-        }
+    }
+    // Also for a track that could not start, so that it is not tried, nor announced, again on every call.
+    if (loop) {
+        loopingMusic.insert(id);
     }
 }
 

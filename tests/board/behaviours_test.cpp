@@ -51,6 +51,15 @@ TEST(Jumpers, ChangePlacesWithAChipAfterAHitTheySurvive) {
     EXPECT_THAT(board.faults(), IsEmpty());
 }
 
+TEST(Jumpers, OneThatFellFromItsCellIsPassedOverAndTheNextJumps) {
+    // The line hits both frogs; the left one then falls into the line's place, and its cell holds a new chip.
+    Board board(TextStage({"fGBY", "RRRf"}).with('f', {"@chip/frog"}));
+    const std::vector<EventData> jumps = board.events(EventKind::Jump);
+    ASSERT_THAT(jumps, SizeIs(1));
+    EXPECT_EQ(jumps[0].swap.from, (CellPoint{3, 0}));
+    EXPECT_EQ(board.count("@chip/frog"), 2u);
+}
+
 TEST(Mutators, OneOfEachKindMutatesInATurnThatHitNeitherItNorItsTarget) {
     Board board(row("eeGf").with('e', {"@chip/egg"}).with('f', {"@chip/fuse"}));
     board.useBooster(kHammer, {9, 0});
@@ -101,6 +110,20 @@ TEST(Emitters, OnlyOneEmitsInATurn) {
         board.forceSwap({2, 0}, {3, 0});
         EXPECT_THAT(board.kindsAt({8, 0}), ElementsAre("@chip/red", "@chip/slime"));
         EXPECT_THAT(board.powersAt({11, 0}), ElementsAre("@power/dirty"));
+    }
+}
+
+TEST(Emitters, AKindWithNowhereToEmitEndsTheStepForTheKindsAfterIt) {
+    // Kinds take their turn in the order of their ids; the one walled in by stones has no chip beside it.
+    const bool ventFirst = configId("@chip/vent") < configId("@chip/spark");
+    for (const bool firstWalledIn : {true, false}) {
+        const bool ventWalledIn = ventFirst == firstWalledIn;
+        Board board(row("XwXeG")
+                        .with('w', {ventWalledIn ? "@chip/vent" : "@chip/spark"})
+                        .with('e', {ventWalledIn ? "@chip/spark" : "@chip/vent"}));
+        passTurn(board);
+        const size_t emissions = board.count("@chip/slime") + board.powersAt({11, 0}).size();
+        EXPECT_EQ(emissions, firstWalledIn ? 0u : 1u) << "walled in: " << (ventWalledIn ? "vent" : "spark");
     }
 }
 

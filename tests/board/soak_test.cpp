@@ -150,13 +150,15 @@ TEST(Soak, EverySettledBoardIsSound) {
     const size_t total = wanted ? std::stoul(wanted) : 8000;
     LogCapture log;
     uint32_t seed = 0;
-    for (size_t played = 0; played < total && !HasFailure(); ++seed) {
+    size_t played = 0;
+    for (; played < total && !HasFailure(); ++seed) {
         Dice dice(seed);
         editRules().no_hero_mode = dice.oneIn(4);
         played += playGame(randomStage(dice), seed).size();
     }
     EXPECT_THAT(log.errors(), IsEmpty());
     RecordProperty("boards", static_cast<int>(seed));
+    RecordProperty("actions", static_cast<int>(played));
 }
 
 TEST(Soak, EqualSeedsGiveEqualGamesOnAnyThread) {

@@ -109,6 +109,21 @@ TEST(Turn, InHeroModeAWonStagePlaysOnAndGoalChipsGainBonuses) {
     EXPECT_EQ(raised.at(1)[0]->getBonus(), 2u);
 }
 
+TEST(Turn, TheHeroBonusIsAnnouncedWhenGoalChipsStandEvenIfItMayRaiseNone) {
+    editRules().hero_mode_chip_count_affected = 0;
+    const std::pair<const char*, size_t> cases[] = {{"@chip/blue", 1}, {"@chip/stone", 0}};
+    for (const auto& [goal, announcements] : cases) {
+        TextStage stage = twoMoves().goal(goal, 0);
+        stage.end_condition.star_1 = 0;
+        Board board(stage);
+        board.swap({3, 0}, {2, 0});
+        ASSERT_THAT(board.events(UpBonus), SizeIs(announcements)) << goal;
+        for (const EventData& event : board.events(UpBonus)) {
+            EXPECT_THAT(event.upBonus, IsEmpty());
+        }
+    }
+}
+
 TEST(Turn, AfterAWinThePowersGoOffExceptThoseThatAPlainHitCannotReach) {
     editRules().no_hero_mode = 1;
     TextStage stage({"aGXdXbG"});

@@ -1,7 +1,13 @@
 // The shipped rule, powers and objects do what their pictures promise.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "playtest/campaign.h"
+#include "records/board/object_kinds.h"
+#include "records/board/rule.h"
+#include "resources/config_manager.h"
+#include "runtime/files.h"
 #include "support/board/board_driver.h"
 #include "support/runtime/log_capture.h"
 
@@ -104,6 +110,66 @@ TEST_F(ShippedBoard, EachSpecialSwapFiresWhicheverIsDragged) {
             EXPECT_EQ(board.count("@chip/red"), takesTheFarRed ? 0u : 1u);
         }
     }
+}
+
+/// Zero, the records' default, would stall or break the board.
+TEST_F(ShippedBoard, TheRuleSetsEveryPaceAndLimit) {
+    const ConfRule& rule = ConfigManager::getInstance().require<ConfRule>("@config/rule");
+    const std::pair<const char*, float> durations[] = {{"swap", rule.swap_duration},
+                                                       {"rollback", rule.rollback_duration},
+                                                       {"fall", rule.fall_duration},
+                                                       {"die", rule.die_duration},
+                                                       {"pause_between_dead", rule.pause_between_dead},
+                                                       {"transform", rule.transform_duration},
+                                                       {"pause_between_transform", rule.pause_between_transform},
+                                                       {"spawn_power", rule.spawn_power_duration},
+                                                       {"chose_speed", rule.chose_speed},
+                                                       {"shuffle", rule.shuffle_duration},
+                                                       {"shake_object", rule.shake_object_duration_sec},
+                                                       {"hint_after", rule.hint_after_sec},
+                                                       {"hint_speed", rule.hint_speed},
+                                                       {"time_compression_for_light", rule.time_compression_for_light},
+                                                       {"gem_particle_fall_time", rule.gem_particle_fall_time},
+                                                       {"transition_in", rule.transition_in_duration_sec},
+                                                       {"transition_out", rule.transition_out_duration_sec},
+                                                       {"wnd_goals_timeout", rule.wnd_goals_timeout}};
+    for (const auto& [name, seconds] : durations) EXPECT_GT(seconds, 0) << name;
+    EXPECT_GE(rule.combination_min_length, 3u);
+    EXPECT_GE(rule.max_combo, 2u);
+    EXPECT_GT(rule.max_hero_bonus, 0u);
+    EXPECT_GT(rule.hint_repeat, 0u);
+    EXPECT_EQ(rule.no_hero_mode, 1u) << "a win must count its moves down";
+
+    size_t mostCells = 0;
+    for (const playtest::Entry& level : playtest::listLevels()) {
+        size_t cells = 0;
+        for (const std::string& row : level.stage().map) cells += row.size() - std::ranges::count(row, ' ');
+        mostCells = std::max(mostCells, cells);
+    }
+    EXPECT_GT(rule.portal_acceptance_rate, 2 * mostCells);
+
+    for (uint32_t combo = 2; combo <= rule.max_combo; ++combo) {
+        const std::string sound = "assets/assets/sound/sfx/combo" + std::to_string(combo - 1) + ".ogg";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(runtime::assetRoot()) / sound)) << sound;
+    }
+}
+
+TEST_F(ShippedBoard, OnlyFallingChipsMatchAndNoChainOrIceFillsItsCell) {
+    const ConfigManager& store = ConfigManager::getInstance();
+    for (const uint32_t kind : store.require<ConfRule>("@config/rule").combination_object) {
+        const auto* chip = store.find<ConfChip>(kind);
+        ASSERT_TRUE(chip) << kind;
+        EXPECT_TRUE(chip->gravity && chip->physical && chip->is_mortal && chip->is_explosion) << chip->strid;
+    }
+    EXPECT_NE(store.find<ConfIce>("@chip/ice2"), nullptr);
+    size_t chainsAndIce = 0;
+    for (const ConfBase* entry : store.getConfigs()) {
+        if (dynamic_cast<const ConfChain*>(entry) || dynamic_cast<const ConfIce*>(entry)) {
+            ++chainsAndIce;
+            EXPECT_FALSE(static_cast<const ConfObject*>(entry)->physical) << entry->strid;
+        }
+    }
+    EXPECT_GE(chainsAndIce, 5u);
 }
 
 TEST_F(ShippedBoard, AnObstacleTakesTheHitsThatItShows) {
@@ -221,6 +287,16 @@ TEST_F(ShippedBoard, ASnowballFromADriftGivesItsFruitBack) {
     board.useBooster(kHammer, {0, 0});
     board.useBooster(kHammer, {0, 0});
     EXPECT_THAT(board.kindsAt({0, 0}), ElementsAre("@chip/red"));
+}
+
+TEST_F(ShippedBoard, BlackIceSnuffsThePowersOfAFruitThatFallsOntoIt) {
+    const Stack arrow = {"@chip/red", "@power/h-line"};
+    Board onIce(stage({"aX", "bX"}, arrow, {"@chip/frost"}));
+    EXPECT_THAT(onIce.kindsAt({0, 0}), Contains("@chip/red"));
+    EXPECT_THAT(onIce.powersAt({0, 0}), IsEmpty());
+
+    Board inBasket(stage({"aX", "bX"}, arrow, {"@chip/basket"}));
+    EXPECT_THAT(inBasket.powersAt({0, 0}), ElementsAre("@power/h-line"));
 }
 
 }  // namespace

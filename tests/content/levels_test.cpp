@@ -5,8 +5,11 @@
 
 #include "board/headless_board.h"
 #include "board/lists.h"
+#include "board/rule.h"
 #include "playtest/campaign.h"
 #include "playtest/player.h"
+#include "records/board/object_kinds.h"
+#include "records/board/power.h"
 #include "records/economy/boosters.h"
 #include "records/economy/remote_config.h"
 #include "resources/config_manager.h"
@@ -52,6 +55,10 @@ TEST_F(ShippedLevels, EachFitsTheScreenAndHasABoardOfItsOwn) {
         EXPECT_GE(stage.level_object.size(), 4u);
         EXPECT_TRUE(0 < end.star_1 && end.star_1 < end.star_2 && end.star_2 < end.star_3);
         EXPECT_TRUE(maps.insert(stage.map).second);
+        EXPECT_EQ(entry.level->stages.size(), 1u) << "Only the first stage is played";
+        for (const ConfLegend& symbol : stage.legend) {
+            EXPECT_EQ(symbol.symbol.size(), 1u) << symbol.symbol;
+        }
     }
 }
 
@@ -78,6 +85,7 @@ TEST_F(ShippedLevels, AChaptersLastLevelGivesItsTrophyAndOpensTheNextAndCannotBe
             continue;
         }
         const Entry& last = levels[i - 1];
+        EXPECT_FALSE(contains(last.chapter->levels, levels[i].level->id)) << "A boss win records no progress";
         EXPECT_THAT(silentPrizes(last.stage()), testing::Contains(silentPrizes(levels[i].stage()).at(0)));
         EXPECT_FALSE(contains(remote.skippable_levels, last.level->id));
         if (i + 1 < levels.size()) {
@@ -101,6 +109,104 @@ TEST_F(ShippedLevels, StarRewardsCanAllBeEarnedAndShown) {
             }
         }
         EXPECT_TRUE(stars > 0 && stars <= 3 * entry.chapter->levels.size());
+    }
+}
+
+const ConfObject& kindOf(uint32_t id) {
+    return ConfigManager::getInstance().require<ConfObject>(id);
+}
+
+/// Whether an object of the kind goes off by itself once the stage is won.
+bool firesAfterWin(const ConfObject& kind) {
+    const auto* composition = kind.isExactly<ConfComposition>() ? static_cast<const ConfComposition*>(&kind) : nullptr;
+    if (composition && firesAfterWin(kindOf(composition->chip))) {
+        return true;
+    }
+    return std::ranges::any_of(kind.powers, [](uint32_t power) {
+        return ConfigManager::getInstance().require<ConfPower>(power).shoot_after_win != 0;
+    });
+}
+
+/// What the stage's generators, and those in its cells, produce with no limit on how often.
+std::set<uint32_t> endlessSupplyOf(const ConfGrid& stage) {
+    std::vector<const ConfGenerator*> generators = {&stage.default_generator};
+    for (const ConfCustomGenerator& custom : stage.generators) {
+        generators.push_back(&custom.generator);
+    }
+    for (const ConfLegend& symbol : stage.legend) {
+        for (const ConfGenerator& generator : symbol.generators) {
+            generators.push_back(&generator);
+        }
+        for (const ConfStackVariation& variation : symbol.stacks) {
+            for (uint32_t id : variation.stack) {
+                if (const ConfObject& kind = kindOf(id); kind.is<ConfGenerator>()) {
+                    generators.push_back(static_cast<const ConfGenerator*>(&kind));
+                }
+            }
+        }
+    }
+    std::set<uint32_t> supply;
+    const auto add = [&](const std::vector<uint32_t>& kinds) { supply.insert(kinds.begin(), kinds.end()); };
+    for (const ConfGenerator* generator : generators) {
+        for (const ConfSpawn& rule : generator->spawns) {
+            if (rule.spawn_limit != 0) {
+                continue;
+            }
+            add(rule.objects);
+            if (rule.objects.empty()) {
+                // Then it spawns the stage's kinds or the rules', depending on its generator.
+                add(stage.level_object);
+                add(boardRules().combination_object);
+            }
+        }
+    }
+    return supply;
+}
+
+/// Whether the kinds that the object grows or dies into come round in a circle.
+bool transformsInACircle(const ConfObject& start) {
+    std::set<uint32_t> seen = {start.id};
+    for (const ConfObject* kind = &start;;) {
+        const ConfObjectTransform* next =
+            firstOf(kind->grow_transform) ? firstOf(kind->grow_transform) : firstOf(kind->die_transform);
+        if (!next || next->spawn == 0) {
+            return false;
+        }
+        if (!seen.insert(next->spawn).second) {
+            return true;
+        }
+        kind = &kindOf(next->spawn);
+    }
+}
+
+TEST_F(ShippedLevels, NoTurnCanGoOnForEver) {
+    std::set<uint32_t> supply;
+    for (const Entry& entry : levels) {
+        SCOPED_TRACE(entry.level->strid.c_str());
+        for (uint32_t id : endlessSupplyOf(entry.stage())) {
+            EXPECT_FALSE(firesAfterWin(kindOf(id))) << "Each would be replaced after the win, and go off again";
+            supply.insert(id);
+        }
+    }
+    for (const ConfBase* config : ConfigManager::getInstance().getConfigs()) {
+        const auto* kind = config->is<ConfObject>() ? static_cast<const ConfObject*>(config) : nullptr;
+        if (!kind) {
+            continue;
+        }
+        SCOPED_TRACE(kind->strid.c_str());
+        EXPECT_FALSE(transformsInACircle(*kind));
+        EXPECT_TRUE(kind->mutate.empty() || kind->mutate.front().object != kind->id);
+        EXPECT_TRUE(kind->emit_object.empty() || kind->emit_object.front().object != kind->id);
+        if (const ConfTransformCell* rule = firstOf(kind->transform)) {
+            const auto catches = [&](uint32_t id) {
+                return contains(rule->objects, id) || (rule->for_all && !contains(rule->ignore, id));
+            };
+            EXPECT_FALSE(rule->destroy && std::ranges::any_of(supply, catches)) << "It would be fed for ever";
+            EXPECT_FALSE(!rule->catch_in.empty() && catches(rule->catch_in.front())) << "It would catch its catch";
+            for (uint32_t power : rule->add_powers) {
+                EXPECT_FALSE(ConfigManager::getInstance().require<ConfPower>(power).shoot_after_win);
+            }
+        }
     }
 }
 

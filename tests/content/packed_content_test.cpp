@@ -5,10 +5,12 @@
 
 #include "display/assets/asset_factory.h"
 #include "display/assets/asset_library.h"
+#include "display/node_utils.h"
 #include "engine/particles/particle_config.h"
 #include "engine/render/material.h"
 #include "records/assets/conf_assets.h"
 #include "records/assets/texts.h"
+#include "records/board/rule.h"
 #include "resources/config_bundle.h"
 #include "resources/config_manager.h"
 #include "runtime/files.h"
@@ -77,6 +79,26 @@ TEST_F(PackedContent, EverySymbolBuildsANodeThatDraws) {
                 node->update(0);
                 screen.draw(*node);
             }
+        }
+    }
+}
+
+TEST_F(PackedContent, TheCellFixesTheBoardAndTheComboBannerHasEveryNumber) {
+    support::Offscreen screen({64, 64});
+    support::loadLibraries(packedLibraries());
+    const game::EntityNode* cell = game::AssetFactory::create("hud/hud_play", "Cell");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(game::NodeUtils::getBoundingBoxWithChilds(cell).size, (engine::Size{82, 82}));
+
+    game::ConfigManager::getInstance().endLoadFile(
+        game::readConfigBundle(runtime::readFile("assets/configs/packed_bundle.en.js.lib").value()));
+    const uint32_t maxCombo = game::ConfigManager::getInstance().require<game::ConfRule>("@config/rule").max_combo;
+    for (const std::string language : {"en", "ru"}) {
+        game::MovieClipNode* banner = game::AssetFactory::createMovieClip("hud/effects", "ComboPopup_" + language);
+        ASSERT_TRUE(banner) << language;
+        for (uint32_t number = 2; number <= maxCombo + 1; ++number) {
+            const bool shown = banner->findChildByName("number" + std::to_string(number)) != nullptr;
+            EXPECT_EQ(shown, number <= maxCombo) << language << " " << number;
         }
     }
 }

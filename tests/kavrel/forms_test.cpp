@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "kavrel/data/msgp_extent.h"
 #include "support/kavrel/log_messages.h"
@@ -50,6 +53,35 @@ TEST(MsgpWriter, WritesTheSmallestFormAndFloatsAsDoubles) {
     const std::string text(32, 'x');
     EXPECT_EQ(packed(&MSGPWriter::writeString, text.c_str(), 31), "\xbf" + text.substr(1));
     EXPECT_EQ(packed(&MSGPWriter::writeString, text.c_str(), 32), "\xd9\x20" + text);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
+
+/// How much address space the process takes up.
+rlim_t addressSpaceInUse() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(MsgpWriterDeathTest, SaysSoWhenItsBufferCannotGrow) {
+#ifdef SANITIZED_BUILD
+    GTEST_SKIP() << "The sanitizers reserve more address space than a limit would leave";
+#endif
+    const std::string text(64 << 20, 'x');
+    MSGPWriter writer;
+    writer.beginArray(1);
+    const auto writeWithLittleRoom = [&] {
+        constexpr rlim_t kRoom = 16 << 20;
+        const rlimit limit{addressSpaceInUse() + kRoom, addressSpaceInUse() + kRoom};
+        setrlimit(RLIMIT_AS, &limit);
+        std::_Exit(writer.writeString(text.data(), static_cast<uint32_t>(text.size())) == kDataBadAlloc ? 0 : 1);
+    };
+    EXPECT_EXIT(writeWithLittleRoom(), testing::ExitedWithCode(0), "");
 }
 
 template <class Writer>

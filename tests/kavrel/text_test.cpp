@@ -131,6 +131,12 @@ TEST(Utf8, ReversesCharactersAndStaysWithinACutOffText) {
     EXPECT_EQ(code, 0xFFFDu);
 }
 
+TEST(Utf8, ASequenceThatEncodesNoCharacterMapsToTheReplacement) {
+    for (const char* noCharacter : {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF7\xBF\xBF\xBF"}) {
+        EXPECT_STREQ(str_upper((std::string("a") + noCharacter).c_str()), "A\xEF\xBF\xBD");
+    }
+}
+
 TEST(Utf8, EncodingSkipsTheByteOrderMarkAndStopsWhenFull) {
     const support::LogCapture log;
     std::vector<uint32_t> codes(301, U'ж');

@@ -2,6 +2,7 @@
 
 #include "meta/game_helpers.h"
 #include "records/economy/remote_config.h"
+#include "runtime/wall_clock.h"
 #include "support/meta/meta_game.h"
 
 namespace game {
@@ -136,6 +137,15 @@ TEST_F(Lives, ANewUnlimitedUnitDoesNotReviveAnExpiredOne) {
     EXPECT_EQ(held(kUnlimitedLives), 1u);
     stocks().economicsReward(StockAmount{kUnlimitedLives, 1});
     EXPECT_EQ(held(kUnlimitedLives), 2u);
+}
+
+TEST_F(Lives, AClockSetBackKeepsAnUnlimitedPeriodRunning) {
+    hold(kUnlimitedLives, 1);
+    runtime::advanceWallClock(-std::chrono::minutes(10));
+    EXPECT_EQ(GameHelpers::getUnlimLifeCounter(), kHour + 10 * 60);
+    EXPECT_TRUE(start());
+    EXPECT_EQ(held(kUnlimitedLives), 1u);
+    EXPECT_EQ(held(kLife), 5u);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(Billing, EachOutcomeNamesTheProductThatItIsFor) {
 }
 
 TEST_F(Billing, APaymentThatNobodyWaitsForIsDeliveredOnce) {
-    kit().onRestored({.id = "gold_1", .transactionId = "a"});
+    kit().onRestored({.name = "gold_1", .id = "org.example.gold_1", .transactionId = "a"});
     kit().onSuccess({.id = "lives", .transactionId = "b"});
     kit().onRestored({.id = "lives", .transactionId = "b"});
     kit().onSuccess({.id = "gold_1", .transactionId = "a"});
@@ -108,6 +108,10 @@ TEST_F(Billing, ShowsTheStoresPrices) {
     EXPECT_EQ(billing_get_local_price("lives").str(), "");
     EXPECT_EQ(billing_get_price("lives").str(), "1.50");
     EXPECT_EQ(billing_get_price("nothing").str(), "");
+
+    host.store.products = {{.name = "gold_10", .id = "org.example.gold_10", .price = "$9.99"},
+                           {.name = "gold_1", .id = "org.example.gold_1", .price = "$0.99"}};
+    EXPECT_EQ(billing_get_local_price("gold_1").str(), "$0.99");
 }
 
 TEST_F(Billing, FindsGroupsByName) {
@@ -122,8 +126,11 @@ TEST_F(Billing, TheJavaStoresCodesBecomeStatuses) {
         Reports expected;
         bool recordKept;
     } cases[] = {{0, {"lives 1"}, true}, {7, {}, true}, {-10002, {"lives -3"}, false}, {3, {"lives -4"}, false}};
+    host.answers["purchase"] = 0;
+    host.answers["consumePurchased"] = 0;
     for (const auto& [code, expected, recordKept] : cases) {
         buy("lives");
+        _billing_platform_purchase_item("lives");
         reports.clear();
         support::onAnotherThread([answer = code] { native::complete(answer); });
         support::drainMainThread();
@@ -131,6 +138,44 @@ TEST_F(Billing, TheJavaStoresCodesBecomeStatuses) {
         EXPECT_EQ(_billing_purchase().sku == "lives", recordKept) << code;
     }
     EXPECT_THAT(host.calls("consumePurchased"), ElementsAre("consumePurchased(lives)"));
+}
+
+TEST_F(Billing, TheJavaStoreIsHeardOncePerPurchase) {
+    host.answers["purchase"] = 0;
+    host.answers["consumePurchased"] = 0;
+    native::complete(0);
+    buy("lives");
+    native::complete(0);
+    _billing_platform_purchase_item("lives");
+    support::onAnotherThread([] {
+        native::complete(7);
+        native::complete(0);
+        native::complete(0);
+    });
+    support::drainMainThread();
+
+    EXPECT_THAT(reports, ElementsAre("lives 2", "lives 1"));
+    EXPECT_EQ(log.lines("BILLING: complete 0 answers no purchase").size(), 3u);
+
+    host.answers["consumePurchased"] = 1;
+    _billing_platform_purchase_item("lives");
+    native::complete(7);
+    native::complete(0);
+    EXPECT_THAT(reports, ElementsAre("lives 2", "lives 1", "lives -5"));
+}
+
+TEST_F(Billing, AQueryMayBeAskedAgainFromItsAnswer) {
+    static Reports* answers = &reports;
+    const StorePricesCallback askAgain = [](BillingError error, void*) {
+        answers->push_back(std::to_string(static_cast<int>(error)));
+        if (answers->size() == 1) billing_request_store_prices(&notePrices, answers);
+    };
+    billing_request_store_prices(askAgain, nullptr);
+    native::onInventory(0);
+    native::onInventory(0);
+
+    EXPECT_THAT(reports, ElementsAre("0", "0"));
+    EXPECT_EQ(host.calls("queryInventory").size(), 2u);
 }
 
 TEST_F(Billing, AJavaStoreThatRefusesEndsThePurchase) {

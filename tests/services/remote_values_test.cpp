@@ -39,14 +39,24 @@ TEST_F(RemoteValuesTest, AFetchCompletesOnceAndALaterDocumentIsOnlyInstalled) {
 }
 
 TEST_F(RemoteValuesTest, IsReadyFromBothArrivalsUntilTheEventsAreHandled) {
-    support::onAnotherThread([] { native::setUserId("me"); });
-    support::drainMainThread();
+    const auto userId = [] {
+        support::onAnotherThread([] { native::setUserId("me"); });
+        support::drainMainThread();
+    };
+    userId();
+    userId();
     EXPECT_EQ(FirebaseHelper::getUserId(), "me");
     EXPECT_FALSE(FirebaseHelper::isReady());
     arrive("");
     EXPECT_TRUE(FirebaseHelper::isReady());
     FirebaseHelper::setEventsProcessed();
     EXPECT_FALSE(FirebaseHelper::isReady());
+
+    arrive("");
+    arrive("");
+    EXPECT_FALSE(FirebaseHelper::isReady());
+    userId();
+    EXPECT_TRUE(FirebaseHelper::isReady());
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

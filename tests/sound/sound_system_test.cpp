@@ -181,19 +181,24 @@ void playWithoutADevice() {
     setenv("ALSOFT_DRIVERS", "none", 1);
     const support::LogCapture log;
     SoundSystem& sounds = SoundSystem::getInstance();
-    sounds.sfx("a.ogg");
-    sounds.music("a.ogg", true);
-    sounds.muteMusic(true);
-    sounds.suspend();
-    sounds.resume();
-    sounds.updateSources(1);
-    const bool wentWell = sounds.isMusicMuted() && log.lines("No audio device").size() == 1;
+    bool wentWell = false;
+    {
+        const support::SoundLog started;
+        sounds.sfx("a.ogg");
+        sounds.music("a.ogg", true);
+        sounds.music("a.ogg", true);  // A looping track is due once, heard or not.
+        sounds.muteMusic(true);
+        sounds.suspend();
+        sounds.resume();
+        sounds.updateSources(1);
+        wentWell = sounds.isMusicMuted() && log.lines("No audio device").size() == 1 && started.paths().size() == 2;
+    }
     SoundSystem::destroyInstance();
     std::_Exit(wentWell ? 0 : 1);
 }
 
 // In a process of its own, since OpenAL chooses its driver only once.
-TEST(SoundWithoutADevice, SaysSoOnceAndKeepsTheMuteFlags) {
+TEST(SoundWithoutADevice, SaysSoOnceAndKeepsTheMuteFlagsAndTheLoopingTrack) {
     EXPECT_EXIT(playWithoutADevice(), testing::ExitedWithCode(0), "");
 }
 

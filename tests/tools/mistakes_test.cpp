@@ -87,10 +87,11 @@ TEST_F(Refusing, MistakesInACatalogue) {
                        {"msgid \"Нет\"\nmsgstr \"Say \"no\"\"", "2: expected msgid or msgstr"}});
 }
 
-TEST_F(Refusing, OneMistakeDoesNotHideAnother) {
-    EXPECT_THAT(mistakesIn({{"config/a.yaml", "a/a: {class: ConfChip, x: 1}\na/b: {class: ConfChip, y: 1}"},
+TEST_F(Refusing, OneMistakeDoesNotHideAnotherAndAllComeInReadingOrder) {
+    const std::string tenthLine = std::string(8, '\n') + "a/c: {class: ConfChip, w: 1}";
+    EXPECT_THAT(mistakesIn({{"config/a.yaml", "a/a: {class: ConfChip, x: 1}\na/b: {class: ConfChip, y: 1}" + tenthLine},
                             {"libraries/ui/a.yaml", "layouts: {Main: [z]}"}}),
-                ElementsAre(HasSubstr("'x'"), HasSubstr("'y'"), HasSubstr("'z'")));
+                ElementsAre(HasSubstr(":1: "), HasSubstr(":2: "), HasSubstr(":10: "), HasSubstr("'z'")));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void GridData::init(EventDispatcher* dispatcher, const ConfGrid* conf, bool tuto
     _score = 0;
     _firstMoveMade = false;
     _conf = conf;
+    _swapRoles = SpecialSwapRoles(Rule::getInstance().specialSwaps());
     startTutorial(conf, tutorial);
 
     if (conf) {

@@ -98,7 +98,9 @@ void GridData::fillMoves() {
 }
 
 void GridData::addSpecialSwapMove(CellData& from, CellData* to) {
-    if (!to || findSpecialSwap(from.getMovableObject(), to->getMovableObject()).empty()) {
+    ObjectData* moved = from.getMovableObject();
+    ObjectData* displaced = to ? to->getMovableObject() : nullptr;
+    if (!moved || !displaced || !_swapRoles.mayFit(*moved, *displaced) || findSpecialSwap(moved, displaced).empty()) {
         return;
     }
     int weight = kSpecialSwapWeight;

@@ -70,6 +70,8 @@ const char* utf8_charcode(const char* utf8_str, uint32_t* charcode) {
         *charcode = lead & (0x7F >> length);
         for (size_t i = 1; i < length; ++i)
             *charcode = *charcode << kContinuationBits | (utf8_str[i] & kContinuationMask);
+        // An encoded surrogate or a code beyond the last is no character, and would stop the encoder.
+        if (!isCharacter(*charcode)) *charcode = kReplacementCharacter;
     }
     return utf8_str + length;
 }

@@ -12,7 +12,8 @@ unsigned utf8_charlen(char lead);
 size_t utf8_len(const char* utf8_str);
 bool utf8_is_ascii(const char* text);
 
-/// Decodes one character and returns the position behind it. A malformed one gives U+FFFD.
+/// Decodes one character and returns the position behind it. A malformed one, or one that encodes no character (a
+/// surrogate, or a code beyond U+10FFFF), gives U+FFFD.
 const char* utf8_charcode(const char* utf8_str, uint32_t* charcode);
 
 // The next three share one static result of at most 511 bytes, and are for the main thread only.

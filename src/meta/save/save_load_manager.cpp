@@ -85,7 +85,10 @@ void SaveLoadManager::destroyInstance() {
 
 bool SaveLoadManager::save(const DataGame& game, bool) {
     const std::string bytes = toSaveBytes(game);
-    if (bytes.empty()) return false;
+    if (bytes.empty()) {
+        KAVREL_ERROR("Could not encode the save game");
+        return false;
+    }
 
     const std::vector<std::string> directories = storageDirectories();
     if (calc_weight(game) < storedState(directories).weight) {

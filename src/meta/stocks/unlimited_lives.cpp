@@ -12,10 +12,10 @@ std::optional<uint32_t> unlimitedLivesLeft(Stocks& stocks) {
     if (stocks.get_amount(periods) == 0) return std::nullopt;
 
     const auto& kind = ConfigManager::getInstance().require<ProtoRealMoneyItem>("@resource/life_unlim");
-    const auto period = static_cast<uint32_t>(kind.ttl);
-    const uint32_t elapsed = get_time() - periods.getData().mtime;
-    if (elapsed > period) return std::nullopt;
-    return period - elapsed;
+    // Negative when the clock has been set back since the period began, which must not cost the player a paid unit.
+    const int64_t elapsed = int64_t{get_time()} - periods.getData().mtime;
+    if (elapsed > kind.ttl) return std::nullopt;
+    return static_cast<uint32_t>(kind.ttl - elapsed);
 }
 
 void endExpiredUnlimitedLives(Stocks& stocks) {

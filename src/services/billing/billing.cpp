@@ -32,10 +32,15 @@ bool isRepeatedPayment(const Product& product) {
     return !product.transactionId.empty() && !deliveries().transactions.insert(product.transactionId).second;
 }
 
+// The catalogue knows a product by the name that the game asks for, which the store's identifier need not be.
+std::string nameOf(const Product& product) {
+    return product.name.empty() ? product.id : product.name;
+}
+
 // Not the record's product if the kit names one: a second purchase may have replaced the record since.
 std::string reportedProduct(const Product& product) {
-    if (!product.name.empty()) return product.name;
-    return product.id.empty() ? _billing_purchase().sku.str() : product.id;
+    const std::string name = nameOf(product);
+    return name.empty() ? _billing_purchase().sku.str() : name;
 }
 
 void deliverUnasked(const char* event, const std::string& sku, const Product& product) {
@@ -77,7 +82,7 @@ class IAPL : public PurchaseListener {
 
     void onRestored(const Product& product) override {
         runtime::runOnMainThread([product] {
-            if (!isRepeatedPayment(product)) deliverUnasked("billing_restored", product.id, product);
+            if (!isRepeatedPayment(product)) deliverUnasked("billing_restored", nameOf(product), product);
         });
     }
 

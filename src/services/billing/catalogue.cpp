@@ -20,7 +20,8 @@ struct Catalogue {
 
 std::optional<LocalPrice> storePrice(std::string_view sku) {
     const std::vector<Product> products = Host::purchases().getProducts();
-    const auto isExactly = [sku](const Product& product) { return product.id == sku; };
+    // The store's identifier may be the game's name with a prefix.
+    const auto isExactly = [sku](const Product& product) { return product.id == sku || product.name == sku; };
     const auto contains = [sku](const Product& product) { return product.id.find(sku) != std::string::npos; };
 
     // The exact match comes first, or "gold_1" could be priced as "gold_10".

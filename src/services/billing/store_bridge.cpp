@@ -1,5 +1,7 @@
 #include "services/billing/store_bridge.h"
 
+#include <utility>
+
 #include "host/host.h"
 #include "host/java_methods.h"
 #include "kavrel/log.h"
@@ -29,16 +31,18 @@ struct Query {
 struct PendingQueries {
     Query<StorePricesCallback> prices;
     Query<StorePurchasesCallback> purchases;
+    bool purchaseStarted = false;  ///< The Java class has taken a purchase and owes its outcome.
 };
 
 PendingQueries& pending() {
     return runtime::Singleton<PendingQueries>::get();
 }
 
+// Taken out of its slot first: the callback may ask again, and an answer may come twice.
 template <class Function, class... Results>
-void answer(Query<Function>& query, Results... results) {
+void answer(Query<Function>& slot, Results... results) {
+    const Query<Function> query = std::exchange(slot, {});
     if (query.callback) query.callback(results..., query.user);
-    query = {};
 }
 
 void append(ProductList& list, std::string_view sku) {
@@ -58,22 +62,35 @@ std::vector<std::string> catalogueProducts() {
     return products;
 }
 
-void startStoreCall(const JavaMethod& method, const JavaArguments& arguments) {
+// True when the Java class took the call.
+bool startStoreCall(const JavaMethod& method, const JavaArguments& arguments) {
     const int32_t result = Host::askJava<int32_t>(method, arguments);
-    if (result != kStoreOk) _billing_purchase().fatal(Status::Refused, result);
+    if (result == kStoreOk) return true;
+    pending().purchaseStarted = false;
+    _billing_purchase().fatal(Status::Refused, result);
+    return false;
 }
 
 void onNonce(int error, const char* nonce) {
     KAVREL_TRACE("BILLING: on nonce err %d", error);
     KAVREL_TRACE("hexnonce: %s", nonce);
+    pending().purchaseStarted = false;
     if (error != 0) {
         _billing_purchase().fatal(Status::NoNonce);
         return;
     }
-    startStoreCall(java::kPurchase, {_billing_purchase().sku.str(), static_cast<int64_t>(str_nonce_from_hex(nonce))});
+    const auto nonceValue = static_cast<int64_t>(str_nonce_from_hex(nonce));
+    pending().purchaseStarted = startStoreCall(java::kPurchase, {_billing_purchase().sku.str(), nonceValue});
 }
 
 void finishPurchase(int32_t code) {
+    // An outcome that is repeated, or that comes for no purchase, would pay again, or pay for whatever is on record.
+    if (!pending().purchaseStarted) {
+        KAVREL_WARNING("BILLING: complete %d answers no purchase", code);
+        return;
+    }
+    // A product that was owned already is consumed, and the purchase goes on.
+    pending().purchaseStarted = code == kStoreAlreadyOwned;
     BillingPurchase& purchase = _billing_purchase();
     switch (code) {
         case kStoreOk: return purchase.event(Status::Success, code);

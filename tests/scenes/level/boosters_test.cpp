@@ -110,6 +110,27 @@ TEST_F(Boosters, OneThatIsNotHeldIsBoughtAndArmedAtOnce) {
     EXPECT_EQ(state().getWorld().player.payer, kSpentGoldSincePaying);
 }
 
+TEST_F(Boosters, OneBoughtInMidTurnWaitsUnarmed) {
+    hold(kGold, 1000);
+    player.tapBooster(kArrow);
+    settle();
+    ASSERT_THAT(openWindows(), ElementsAre("BoosterBuyWindow"));
+
+    // A swap that reaches the controller beneath the window.
+    const engine::Touch down{.location = player.locationOf(kThirdRed)};
+    const engine::Touch over{.location = player.locationOf(kGapInReds)};
+    grid().touchesBegan({&down, 1});
+    grid().touchesMoved({&over, 1});
+    grid().touchesEnded({&over, 1});
+    ASSERT_TRUE(stage.runUntil([] { return grid().getState() == GameState::Busy; }));
+
+    tap("btn_buy");
+    ASSERT_TRUE(player.waitForTurn());
+    EXPECT_EQ(armed(), 0u);
+    EXPECT_EQ(held(kArrow), 1u);
+    EXPECT_THAT(openWindows(), IsEmpty());
+}
+
 class Tutorial : public support::LevelTest {
 protected:
     Tutorial() {

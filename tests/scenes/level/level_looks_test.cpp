@@ -1,7 +1,10 @@
 // The level on every screen, and what it costs to draw.
+#include "board/rule.h"
 #include "level_test.h"
 #include "meta/game_helpers.h"
+#include "records/board/object_kinds.h"
 #include "support/engine/offscreen.h"
+#include "support/resources/configs.h"
 
 namespace game {
 namespace {
@@ -62,6 +65,102 @@ TEST_P(LevelLooks, InATutorial) {
 }
 
 INSTANTIATE_ON_EVERY_SCREEN(LevelLooks);
+
+/// Frames taken while the board is busy: the banners, popups, bolts and blasts that cross it.
+class BoardInMotionLooks : public testing::TestWithParam<support::Screen>, public support::LevelScene {
+protected:
+    static constexpr CellPoint kBlueBesideRainbow{3, 0};
+
+    BoardInMotionLooks() : LevelScene(GetParam()) {
+        addGoal("@chip/green", 40);
+        conf.end_condition.moves = 20;
+    }
+
+    /// The bottom row's first strawberry carries the power; a rainbow stands in the gap, beside a blueberry.
+    void setPowerMap(std::string_view power) {
+        setMap({"????????", "????????", "????????", "????????", "????????", "????????", "pyrg????", "Xrbb????"});
+        ConfLegend& entry = conf.legend.emplace_back();
+        entry.symbol = "X";
+        entry.stacks.emplace_back().stack = {power.empty() ? configId("@chip/multicolor") : strawberryWith(power)};
+        if (power.empty()) conf.map.back() = "rrXb????";
+    }
+
+    /// Some time into the effect, so that it is at its fullest.
+    void lookAfterTheSwap(const std::string& name) {
+        stage.run(Rule::getInstance().conf().swap_duration + kIntoTheEffect);
+        expectPresentable(name);
+    }
+
+private:
+    static constexpr float kIntoTheEffect = 0.3f;
+
+    static uint32_t strawberryWith(std::string_view power) {
+        const std::string name = "@test/red" + std::string(power);
+        auto& composition = support::addConfig<ConfComposition>(name);
+        composition.chip = configId("@chip/red");
+        composition.powers = {configId(power)};
+        return composition.id;
+    }
+};
+
+TEST_P(BoardInMotionLooks, MidCascade) {
+    // The greens of the third row go, and the two strawberries above them fall onto the third.
+    setMap({"rbypgbyp", "rypgbypg", "ggbypgby", "rpgbypgb", "ybpgbypg", "pybpgbyp", "bgybpgby", "ypgybpgb"});
+    start();
+    player.swap({2, 5}, {2, 4});
+    ASSERT_TRUE(stage.runUntil([] { return board().getCombo() >= 2; }));
+    stage.run(0.1f);
+    expectPresentable("level_cascade");
+    EXPECT_THAT(sounds.paths(), testing::Contains("sound/sfx/combo1.ogg"));
+}
+
+TEST_P(BoardInMotionLooks, MidPower) {
+    struct Case {
+        std::string_view power;  ///< Empty for the rainbow.
+        const char* sound;
+    };
+    for (const Case& each :
+         {Case{"@power/h-line", "sound/sfx/linebolt.ogg"}, Case{"@power/v-line", "sound/sfx/linebolt.ogg"},
+          Case{"@power/bomb", "sound/sfx/bomb.ogg"}, Case{"", "sound/sfx/multiblast.ogg"}}) {
+        SCOPED_TRACE(each.sound);
+        setPowerMap(each.power);
+        start();
+        sounds.clear();
+        if (each.power.empty()) {
+            player.swap(kGapInReds, kBlueBesideRainbow);
+        } else {
+            player.swap(kThirdRed, kGapInReds);
+        }
+        const std::string_view name = each.power.empty() ? "multicolor" : each.power.substr(each.power.find('/') + 1);
+        lookAfterTheSwap("level_power_" + std::string(name));
+        EXPECT_THAT(sounds.paths(), testing::Contains(each.sound));
+    }
+}
+
+INSTANTIATE_ON_EVERY_SCREEN(BoardInMotionLooks);
+
+/// The cards that end a boss level, with the first chapter's prize.
+class BossCardLooks : public testing::TestWithParam<support::Screen>, public support::LevelScene {
+protected:
+    BossCardLooks() : LevelScene(GetParam()) {
+        chapter.boss_level = level.id;
+        conf.reward_silent = {reward(GameHelpers::getBossTrophy(*GameHelpers::getChapters().front()), 1)};
+        conf.end_condition.moves = 1;
+    }
+};
+
+TEST_P(BossCardLooks, AfterALossAndAfterAWin) {
+    start();
+    matchReds();
+    expectPresentable("boss_lost");
+
+    makeWinnable(1);
+    start();
+    matchReds();
+    expectPresentable("boss_won");
+}
+
+INSTANTIATE_ON_EVERY_SCREEN(BossCardLooks);
 
 TEST(LevelFrame, AtRestTakesFewDrawCallsOnEveryShippedLevel) {
     support::Offscreen gl;

@@ -10,12 +10,13 @@ namespace {
 using namespace game;
 using engine::Vec2;
 
-/// The three chapters on a track of three slots, the first in the centre.
+/// The three chapters on a track of three slots, the first in the centre. The track stands above the middle of the
+/// screen, where the chapter card leaves room for it.
 class Carousel : public support::WindowLooksTest {
 protected:
     Carousel() {
         MAX_PILLARS = 3;
-        _coords = {{{100, 600}}, {{320, 600}}, {{540, 600}}};
+        _coords = {{{100, trackY}}, {{320, trackY}}, {{540, trackY}}};
         for (const ConfChapter* chapter : GameHelpers::getChapters()) {
             carousel.pillars.push_back(engine::makeRef<Chapter>(chapter));
             carousel.pillars.back()->attachView(track);
@@ -34,17 +35,18 @@ protected:
         for (Chapter* pillar : carousel.pillars) pillar->shift(dx);
     }
 
+    const float trackY = static_cast<float>(GetParam().height) / 2 + 120;
     EntityNode* track = stage.add(EntityNode::create());
     ChapterCarousel carousel;
 };
 
 TEST_P(Carousel, PillarsShrinkAndRiseAwayFromTheCentreAndWrapAround) {
     shiftAll(0);
-    EXPECT_EQ(view(0).getPosition(), (Vec2{320, 600}));
+    EXPECT_EQ(view(0).getPosition(), (Vec2{320, trackY}));
     EXPECT_EQ(view(0).getScale(), 1);
     EXPECT_EQ(view(2).getPosition().x, 100);
     EXPECT_FLOAT_EQ(view(1).getScale(), 1 - 220.f / 640);
-    EXPECT_FLOAT_EQ(view(1).getPosition().y, 600 * (1 + 220.f / 640) + 66);
+    EXPECT_FLOAT_EQ(view(1).getPosition().y, trackY * (1 + 220.f / 640) + 66);
     carousel.updateBadges();
     settle();
     expectPresentable("carousel");

@@ -204,6 +204,11 @@ TEST_P(SideWindowLooks, SettingsInALevel) {
     expectPresentable("settings_level");
 }
 
+TEST_P(SideWindowLooks, ChapterCard) {
+    show(LevelViewWnd::create(&firstChapter()));
+    expectPresentable("chapter_card");
+}
+
 TEST_P(SideWindowLooks, TooltipAndLowerBar) {
     show(LowerBarWnd::create());
     show(TooltipWindow::create("Match four in a row to make a power that clears a whole line."));

@@ -43,13 +43,18 @@ public:
     }
 
     void add(const std::exception& mistake);
-    /// Sorted, and each once however many uses of a template ran into it.
+    /// In the order of the files and their lines, and each once however many uses of a template ran into it.
     std::vector<std::string> lines() const;
     bool any() const;
 
 private:
+    /// By file, then by line number, then by reason.
+    struct InReadingOrder {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+
     mutable std::mutex _mutex;
-    std::set<std::string> _lines;
+    std::set<std::string, InReadingOrder> _lines;
 };
 
 /// A name as messages show it.
