@@ -22,7 +22,6 @@ public:
     bool play(const Move& move);
 
     bool isOver() const { return _gameState == GameState::LevelOver; }
-    GameState gameState() const { return _gameState; }
     GridData& grid() { return _grid; }
     EventDispatcher& dispatcher() { return _dispatcher; }
 

@@ -37,18 +37,25 @@ engine::Layer* makeDebugScene(const std::string& levelName, int& exitStatus) {
     return engine::make<engine::Layer>();
 }
 
+/// Before the game's host starts and reports itself, so that without a display the error is all the program says.
+bool openWindow(const Options& options) {
+    const engine::WindowOptions window{settings::kGameTitle, options.windowSize, runtime::resolvePath("icon.png")};
+    std::unique_ptr<engine::View> view = engine::createWindow(window, AppDelegate::kGlAttributes);
+    if (!view) return false;
+    engine::Director::getInstance().setView(std::move(view));
+    return true;
+}
+
 int play(const Options& options) {
     int exitStatus = EXIT_SUCCESS;
     LoadScene::SceneMaker firstScene;
     if (!options.debugLevel.empty()) firstScene = [&] { return makeDebugScene(options.debugLevel, exitStatus); };
     if (options.language) engine::setDeviceLanguage(*options.language);
 
+    if (!openWindow(options)) return EXIT_FAILURE;
     const Folders folders = options.dataDirectory.empty() ? Folders::ofUser() : Folders::under(options.dataDirectory);
-    auto app = std::make_unique<DesktopApp>(folders, firstScene);
-    const bool hasWindow =
-        app->openWindow({settings::kGameTitle, options.windowSize, runtime::resolvePath("icon.png")});
-    engine::MainLoop loop(std::move(app));
-    return hasWindow && loop.run() ? exitStatus : EXIT_FAILURE;
+    engine::MainLoop loop(std::make_unique<DesktopApp>(folders, firstScene));
+    return loop.run() ? exitStatus : EXIT_FAILURE;
 }
 
 }  // namespace

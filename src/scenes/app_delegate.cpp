@@ -49,10 +49,6 @@ AppDelegate::~AppDelegate() {
     Game::destroyInstance();
 }
 
-engine::GlAttributes AppDelegate::glContextAttributes() const {
-    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
-}
-
 bool AppDelegate::applicationDidFinishLaunching() {
     connectLayers();
     startServices();

@@ -13,7 +13,11 @@ public:
     explicit AppDelegate(LoadScene::SceneMaker firstScene = nullptr) : _firstScene(std::move(firstScene)) {}
     ~AppDelegate() override;
 
-    engine::GlAttributes glContextAttributes() const override;
+    /// What the game draws with: a colour buffer with alpha, depth, and a stencil for masks.
+    static constexpr engine::GlAttributes kGlAttributes{
+        .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+
+    engine::GlAttributes glContextAttributes() const override { return kGlAttributes; }
     /// Opens a window unless the director has a view. False if that fails.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

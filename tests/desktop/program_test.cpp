@@ -67,6 +67,15 @@ TEST(Program, SaysWhichAssetIsMissingAndFindsThemInAnInstalledTree) {
     EXPECT_EQ(installed.terminate(), 0);
 }
 
+TEST(Program, WithoutADisplaySaysSoInOneLine) {
+    const support::TempFolder folder;
+    ChildProcess program({gameProgram(), "--data-dir", folder.path()},
+                         {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=absent", "XDG_RUNTIME_DIR=/"});
+    EXPECT_EQ(program.wait(), 1);
+    EXPECT_THAT(program.errorOutput(), MatchesRegex("[^\n]*no display[^\n]*\n"));
+    EXPECT_EQ(program.output(), "");
+}
+
 TEST(Program, ReachesTheMenuWithoutAnAudioDevice) {
     WindowlessGame game({"--lang", "ru"}, "none");
     EXPECT_TRUE(game.finishesLoading());
