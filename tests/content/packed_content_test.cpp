@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "records/assets/conf_assets.h"
 #include "records/assets/texts.h"
+#include "records/board/object.h"
 #include "records/board/rule.h"
 #include "resources/config_bundle.h"
 #include "resources/config_manager.h"
@@ -101,6 +102,39 @@ TEST_F(PackedContent, TheCellFixesTheBoardAndTheComboBannerHasEveryNumber) {
             EXPECT_EQ(shown, number <= maxCombo) << language << " " << number;
         }
     }
+}
+
+/// The board view asks these of an object's pictures and passes over what is missing without a word.
+TEST_F(PackedContent, EachObjectsPicturesHoldWhatTheBoardAsksOf) {
+    support::Offscreen screen({64, 64});
+    support::loadLibraries(packedLibraries());
+    game::ConfigManager::getInstance().endLoadFile(
+        game::readConfigBundle(runtime::readFile("assets/configs/packed_bundle.en.js.lib").value()));
+    size_t objects = 0;
+    for (const game::ConfBase* entry : game::ConfigManager::getInstance().getConfigs()) {
+        const auto* object = dynamic_cast<const game::ConfObject*>(entry);
+        if (!object) continue;
+        ++objects;
+        for (const game::ResourceRef* picture : {&object->view, &object->select, &object->appear_view}) {
+            if (!picture->lib.empty()) {
+                EXPECT_TRUE(game::AssetFactory::create(*picture)) << object->strid;
+            }
+        }
+        if (object->hp > 1 && !object->animation) {
+            const game::MovieClipNode* clip = game::AssetFactory::createMovieClip(object->view);
+            ASSERT_TRUE(clip) << object->strid << " has no frame for each of its hit points";
+            EXPECT_GE(clip->getNumOfFrames(), object->hp) << object->strid;
+        }
+        if (!object->destroy_view.lib.empty()) {
+            game::MovieClipNode* clip = game::AssetFactory::createMovieClip(object->destroy_view);
+            ASSERT_TRUE(clip) << object->strid;
+            EXPECT_TRUE(clip->haveLabel("die")) << object->strid;
+            if (!object->put_view_in_destroy_view.empty()) {
+                EXPECT_TRUE(clip->findChildByName(object->put_view_in_destroy_view)) << object->strid;
+            }
+        }
+    }
+    EXPECT_GT(objects, 40u);
 }
 
 TEST_F(PackedContent, EveryMaterialAndParticleFileLoads) {
