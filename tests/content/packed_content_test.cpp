@@ -15,6 +15,7 @@
 #include "resources/config_bundle.h"
 #include "resources/config_manager.h"
 #include "runtime/files.h"
+#include "sound/decoder.h"
 #include "support/display/libraries.h"
 #include "support/engine/offscreen.h"
 #include "support/runtime/log_capture.h"
@@ -137,13 +138,18 @@ TEST_F(PackedContent, EachObjectsPicturesHoldWhatTheBoardAsksOf) {
     EXPECT_GT(objects, 40u);
 }
 
-TEST_F(PackedContent, EveryMaterialAndParticleFileLoads) {
+TEST_F(PackedContent, EveryMaterialParticleFileAndSoundLoads) {
     support::Offscreen screen({64, 64});
     for (const std::string& path : packedFiles(".material")) {
         EXPECT_TRUE(engine::Material::createWithFilename(path)) << path;
     }
     for (const std::string& path : packedFiles(".plist")) {
         EXPECT_TRUE(engine::ParticleConfig::load(path)) << path;
+    }
+    for (const std::string& path : packedFiles(".ogg")) {
+        const auto decoder = game::SoundSystem::Decoder::open(runtime::readFile(path).value());
+        ASSERT_TRUE(decoder) << path;
+        EXPECT_THAT(decoder->readAll(), testing::Not(IsEmpty())) << path;
     }
 }
 
