@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 
 #include "display/assets/asset_factory.h"
 #include "display/assets/asset_library.h"
+#include "display/assets/asset_manager.h"
 #include "display/node_utils.h"
 #include "engine/particles/particle_config.h"
 #include "engine/render/material.h"
@@ -44,6 +48,22 @@ std::vector<std::string> packedLibraries() {
         name = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
     }
     return names;
+}
+
+/// All the game's source files, one after another.
+std::string allSources() {
+    std::string sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VOSKARIN_SOURCES)) {
+        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
+            sources += runtime::readFile(entry.path().string()).value_or("");
+        }
+    }
+    return sources;
+}
+
+/// The whole matches of `pattern` with their groups.
+std::vector<std::smatch> matchesOf(const std::string& text, const std::regex& pattern) {
+    return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
 }
 
 class PackedContent : public testing::Test {
@@ -103,6 +123,36 @@ TEST_F(PackedContent, TheCellFixesTheBoardAndTheComboBannerHasEveryNumber) {
             EXPECT_EQ(shown, number <= maxCombo) << language << " " << number;
         }
     }
+}
+
+/// What is missing would go unheard or unseen, with no more than a line in the log.
+TEST_F(PackedContent, EverySoundAndSymbolThatTheCodeNamesIsShipped) {
+    const std::string sources = allSources();
+    std::set<std::string> sounds;
+    for (const std::smatch& found : matchesOf(sources, std::regex(R"re("(sound/[\w/]+\.ogg)")re"))) {
+        sounds.insert(found[1]);
+    }
+    EXPECT_GT(sounds.size(), 10u);
+    for (const std::string& sound : sounds) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(runtime::assetRoot()) / "assets/assets" / sound))
+            << sound;
+    }
+
+    // A library named by a constant of its own; a class's `kLib` differs from class to class, and is left out.
+    std::map<std::string, std::string> libraryOf;
+    for (const std::smatch& found : matchesOf(sources, std::regex(R"re((k\w+Library) = "([\w/]+)")re"))) {
+        libraryOf[found[1]] = found[2];
+    }
+    support::loadLibraries(packedLibraries());
+    const std::regex call(
+        R"re((?:create\w*|getAssetSymbol|ResourceRef::to)\((?:(k\w+Library)|"([\w/]+)"), "(\w+)"\))re");
+    size_t symbols = 0;
+    for (const std::smatch& found : matchesOf(sources, call)) {
+        const std::string library = found[1].matched ? libraryOf[found[1]] : found[2].str();
+        EXPECT_TRUE(game::AssetManager::getInstance().getAssetSymbol(library, found[3].str())) << found.str();
+        ++symbols;
+    }
+    EXPECT_GT(symbols, 10u);
 }
 
 /// The board view asks these of an object's pictures and passes over what is missing without a word.
