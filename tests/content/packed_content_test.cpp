@@ -9,6 +9,7 @@
 #include "display/assets/asset_factory.h"
 #include "display/assets/asset_library.h"
 #include "display/assets/asset_manager.h"
+#include "display/effects/material_system.h"
 #include "display/node_utils.h"
 #include "engine/particles/particle_config.h"
 #include "engine/render/material.h"
@@ -170,6 +171,11 @@ TEST_F(PackedContent, EachObjectsPicturesHoldWhatTheBoardAsksOf) {
             if (!picture->lib.empty()) {
                 EXPECT_TRUE(game::AssetFactory::create(*picture)) << object->strid;
             }
+        }
+        if (!object->glow_material.empty()) {
+            EXPECT_TRUE(game::MaterialSystem::getInstance().getTechnique("Materials/effect_glow.material",
+                                                                         object->glow_material))
+                << object->strid;
         }
         if (object->hp > 1 && !object->animation) {
             const game::MovieClipNode* clip = game::AssetFactory::createMovieClip(object->view);
