@@ -39,6 +39,7 @@ TEST_F(Refusing, MistakesInTheConfiguration) {
          {chip + "powers: power/none", "3: no entry is named 'power/none'"},
          {chip + "powers: chip/red", "3: 'chip/red' is a ConfChip, not a ConfPower"},
          {chip + "powers: 12345", "3: 'powers' takes the name of an entry"},
+         {chip + "mutate: {object: 12345}", "3: 'object' takes the name of an entry"},
          {chip + "appear_view: ui/dot", "1: an 'appear_view' plays only with 'animation'"},
          {chip + "destroy_view: ui/dot", "1: a 'destroy_view' plays only with a 'die_time_compression'"},
          {chip + "view: chips/red", "3: there is no symbol 'red' in a library 'chips'"},
