@@ -29,6 +29,7 @@ TEST_F(Refusing, MistakesInTheConfiguration) {
         {{chip + "hitpoints: 2", "3: ConfChip has no field 'hitpoints'"},
          {chip + "hp: many", "3: 'hp' takes a number, not 'many'"},
          {chip + "hp: -1", "3: 'hp' takes a whole number from 0"},
+         {chip + "die_time_compression: 1e39", "3: 'die_time_compression' takes a number that fits in a float"},
          {chip + "hp: 1\n  hp: 2", "4: 'hp' is given twice"},
          {chip + "hp: [1", "3: end of sequence"},
          {chip + "color: #ff0000", "3: a value is missing"},
