@@ -29,6 +29,7 @@ TEST_F(Refusing, MistakesInTheConfiguration) {
         {{chip + "hitpoints: 2", "3: ConfChip has no field 'hitpoints'"},
          {chip + "hp: many", "3: 'hp' takes a number, not 'many'"},
          {chip + "hp: -1", "3: 'hp' takes a whole number from 0"},
+         {chip + "die_time_compression: 1e39", "3: 'die_time_compression' takes a number that fits in a float"},
          {chip + "hp: 1\n  hp: 2", "4: 'hp' is given twice"},
          {chip + "hp: [1", "3: end of sequence"},
          {chip + "color: #ff0000", "3: a value is missing"},
@@ -39,6 +40,7 @@ TEST_F(Refusing, MistakesInTheConfiguration) {
          {chip + "powers: power/none", "3: no entry is named 'power/none'"},
          {chip + "powers: chip/red", "3: 'chip/red' is a ConfChip, not a ConfPower"},
          {chip + "powers: 12345", "3: 'powers' takes the name of an entry"},
+         {chip + "mutate: {object: 12345}", "3: 'object' takes the name of an entry"},
          {chip + "appear_view: ui/dot", "1: an 'appear_view' plays only with 'animation'"},
          {chip + "destroy_view: ui/dot", "1: a 'destroy_view' plays only with a 'die_time_compression'"},
          {chip + "view: chips/red", "3: there is no symbol 'red' in a library 'chips'"},
@@ -59,21 +61,22 @@ TEST_F(Refusing, MistakesInTheConfiguration) {
 TEST_F(Refusing, MistakesInALibrary) {
     pack({{"libraries/ui/dot.svg", filled(8, 8, "red")}});
     const std::string layout = "layouts:\n  Main:\n    - ";
-    expectEachRefused("libraries/ui/case.yaml",
-                      {{layout + "{use: spot}", "3: no picture, layout or clip is named 'spot'"},
-                       {layout + "{use: dot, pos: [1, 2]}", "3: unknown key 'pos'"},
-                       {layout + "{use: dot, at: [$x, 2]}", "3: expected a number, not '$x'"},
-                       {layout + "{use: dot, name: " + std::string(33, 'n') + "}",
-                        "3: '" + std::string(33, 'n') + "' is longer than 32"},
-                       {layout + "{label: bold, size: [9, 9]}", "3: no style is named 'bold'"},
-                       {layout + "{use: Main}", "2: a layout or clip contains itself"},
-                       {"layouts:\n  cjmxuu: [dot]\n  pgmpta: [dot]", "3: 'pgmpta' has the same id as 'ui/cjmxuu'"},
-                       {"layouts:\n  dot: []", "2: 'dot' is also the name of a picture"},
-                       {"pictures:\n  spot: {slices: 1}", "2: 'spot' needs either its own SVG file or 'from'"},
-                       {"pictures:\n  spot: {from: spot}", "2: 'spot' is a variant of itself"},
-                       {"pictures:\n  spot: {from: dot, replace: {green: blue}}", "2: the SVG holds none of the texts"},
-                       {"clips:\n  Pop:\n    length: 300\n    layers: dot\n    labels: {die: 280}",
-                        "5: the label 'die' must stand"}});
+    expectEachRefused(
+        "libraries/ui/case.yaml",
+        {{layout + "{use: spot}", "3: no picture, layout or clip is named 'spot'"},
+         {layout + "{use: dot, pos: [1, 2]}", "3: unknown key 'pos'"},
+         {layout + "{use: dot, at: [$x, 2]}", "3: expected a number, not '$x'"},
+         {layout + "{use: dot, name: " + std::string(33, 'n') + "}",
+          "3: '" + std::string(33, 'n') + "' is longer than 32"},
+         {layout + "{label: bold, size: [9, 9]}", "3: no style is named 'bold'"},
+         {layout + "{use: Main}", "2: a layout or clip contains itself"},
+         {"layouts:\n  cjmxuu: [dot]\n  pgmpta: [dot]", "3: 'pgmpta' has the same id as 'ui/cjmxuu'"},
+         {"layouts:\n  dot: []", "2: 'dot' is also the name of a picture"},
+         {"pictures:\n  spot: {slices: 1}", "2: 'spot' needs either its own SVG file or 'from'"},
+         {"pictures:\n  spot: {from: spot}", "2: 'spot' is a variant of itself"},
+         {"pictures:\n  spot: {from: dot, replace: {green: blue}}", "2: the SVG holds none of the texts"},
+         {"clips:\n  Pop:\n    length: 300\n    layers: dot\n    labels: {die: 280}", "5: the label 'die' must stand"},
+         {"clips:\n  Pop:\n    layers:\n      - {use: dot, name: digit$n}", "4: 'digit$n' names no parameter"}});
     pack({{"libraries/ui/case.yaml", ""}});
     expectEachRefused("libraries/ui/case.svg", {{svg(4, 4, "\n\n<g></rect>"), "3: "},
                                                 {"<svg xmlns='http://www.w3.org/2000/svg'/>", "1: needs a width"}});

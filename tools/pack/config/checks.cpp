@@ -56,7 +56,9 @@ std::string_view classOfIdField(std::string_view field) {
     static const std::map<std::string_view, std::set<std::string_view>> kFieldsOfClass = {
         {"ConfObject",
          {"level_object", "objects", "stack", "random", "combination_object", "skip_patterns_object", "catch_in",
-          "ignore", "spawn", "chip", "consists_of", "brother_in_goals"}},
+          "ignore", "spawn", "chip", "chips", "consists_of", "brother_in_goals"}},
+        // An object kind or a power.
+        {"ConfBase", {"object"}},
         {"ConfPower", {"power", "powers", "add_power", "add_powers", "disable_power_by_conf"}},
         {"ConfSpecialSwaps", {"special_swap"}},
         {"ConfLevel", {"levels", "boss_level", "skippable_levels", "multiple_levels"}},

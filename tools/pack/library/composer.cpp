@@ -33,7 +33,9 @@ game::DataDisplayObject displayObject(const Shape& shape, const Pose& pose = {})
     return {.symbol_id = shape.symbol, .transform = pose.place(shape)};
 }
 
-std::string nameOf(const Value& node) {
+}  // namespace
+
+std::string Composer::nameOf(const Value& node) {
     const Value* name = node.find("name");
     if (!name) {
         return "";
@@ -46,8 +48,6 @@ std::string nameOf(const Value& node) {
     }
     return name->text;
 }
-
-}  // namespace
 
 Composer::Descent::Descent(int& depth, const Value& node) : _depth(depth) {
     if (depth >= kDeepestNesting) {

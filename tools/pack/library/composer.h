@@ -34,6 +34,9 @@ private:
         int& _depth;
     };
 
+    /// The name that a node is found by; empty if it has none.
+    static std::string nameOf(const Value& node);
+
     // Layouts
     uint32_t composeBody(const Value& body);
     Objects composeChildren(const Value& list);

@@ -99,9 +99,9 @@ Composer::Layer Composer::composeLayer(Value node) {
     }
 
     Layer layer = layOutKeys(keys);
-    if (const Value* name = node.find("name")) {
+    if (const std::string name = nameOf(node); !name.empty()) {
         for (DataKeyframe& keyframe : layer) {
-            keyframe.name = keyframe.symbol_id == DataKeyframe::kNoSymbol ? 0 : game::crc28(name->asText());
+            keyframe.name = keyframe.symbol_id == DataKeyframe::kNoSymbol ? 0 : game::crc28(name);
         }
     }
     return layer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "pack/source/arithmetic.h"
@@ -42,6 +43,14 @@ double Value::asNumber() const {
         refuseForm(*this, "a number");
     }
     return *number;
+}
+
+float Value::asFloat() const {
+    const double number = asNumber();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        refuseForm(*this, "a number that fits in a float");
+    }
+    return static_cast<float>(number);
 }
 
 int64_t Value::asInteger(int64_t lowest, int64_t highest) const {

@@ -29,7 +29,7 @@ struct Value {
 
     const std::string& asText() const;
     double asNumber() const;
-    float asFloat() const { return static_cast<float>(asNumber()); }
+    float asFloat() const;
     int64_t asInteger(int64_t lowest, int64_t highest) const;
     bool asFlag() const;
     /// [x, y], or one number for both.
