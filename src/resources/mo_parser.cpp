@@ -29,7 +29,9 @@ MoParser::MoParser(std::string buffer) : _buffer(std::move(buffer)) {
 void MoParser::parse() {
     if (!hasValidHeader()) return;
 
-    const uint64_t count = std::min<uint64_t>(wordAt(kStringCount), _buffer.size() / kEntrySize);
+    // Past this many entries none has a word inside the buffer, however near its start the tables begin.
+    const uint64_t entriesWithinBuffer = (_buffer.size() + kEntrySize - 1) / kEntrySize;
+    const uint64_t count = std::min<uint64_t>(wordAt(kStringCount), entriesWithinBuffer);
     for (uint64_t i = 0; i < count; ++i) {
         const std::string_view source = stringAt(wordAt(kSourceTable) + i * kEntrySize);
         const std::string_view translation = stringAt(wordAt(kTranslationTable) + i * kEntrySize);

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
+
+#include <msgpack.h>
 
 #include "kavrel/data/msgp_extent.h"
 #include "support/kavrel/log_messages.h"
@@ -186,6 +189,30 @@ TEST(MsgpExtent, MeasuresEachLayoutAndNoticesEveryCut) {
     for (const std::string& value : values) {
         EXPECT_EQ(msgpExtent(value + "more"), value.size());
         for (size_t cut = 0; cut < value.size(); ++cut) EXPECT_EQ(msgpExtent(value.substr(0, cut)), std::nullopt);
+    }
+}
+
+TEST(MsgpExtent, RefusesJustWhatTheDecoderCannotFinish) {
+    // Mostly small bytes, so that counts and lengths stay within the document and the values nest. Without the long
+    // arrays and maps, for whose announced elements the decoder would allocate before it finds them missing.
+    constexpr uint8_t kFirstLongCollection = 0xdc, kLastLongCollection = 0xdf;
+    std::mt19937 draw(7);
+    const auto byte = [&draw] {
+        for (;;) {
+            const auto value = static_cast<uint8_t>(draw() % 2 ? draw() % 4 : draw() % 256);
+            if (value < kFirstLongCollection || value > kLastLongCollection) return static_cast<char>(value);
+        }
+    };
+    for (int document = 0; document < 20000; ++document) {
+        std::string bytes = "\x92";
+        for (size_t length = draw() % 16; bytes.size() <= length;) bytes += byte();
+
+        msgpack_unpacked decoded;
+        msgpack_unpacked_init(&decoded);
+        size_t end = 0;
+        const bool complete = msgpack_unpack_next(&decoded, bytes.data(), bytes.size(), &end) == MSGPACK_UNPACK_SUCCESS;
+        msgpack_unpacked_destroy(&decoded);
+        EXPECT_EQ(msgpExtent(bytes), complete ? std::optional(end) : std::nullopt) << testing::PrintToString(bytes);
     }
 }
 

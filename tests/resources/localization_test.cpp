@@ -89,6 +89,16 @@ TEST_F(Translation, NothingIsReadBeyondTheEndOfTheFile) {
     EXPECT_FALSE(cutOff.contains("Нет"));
 }
 
+TEST(MoParser, ATableWordBeyondTheEndReadsAsZero) {
+    // Both tables begin at byte 3, so the length of entry 4 is the file's last four bytes, 2, and its offset lies
+    // behind them and reads as 0. The entries before it name strings beyond the end.
+    constexpr uint32_t kLengthInLastByte = 0x02000000;
+    const uint32_t words[] = {0x950412de, 0, 5, 3, 3, 1, 1, 0, kLengthInLastByte, 0};
+    std::string bytes(reinterpret_cast<const char*>(words), sizeof words);
+    bytes.resize(39);
+    EXPECT_THAT(MoParser(bytes).getTranslationMap(), testing::ElementsAre(testing::Pair("\xde\x12", "\xde\x12")));
+}
+
 TEST(PositionalFormat, FillsTheLowestNumberFirstAndPicksTheForms) {
     const struct {
         const char* text;
