@@ -171,5 +171,22 @@ TEST_F(Actions, ANodeThatOnlyItsOwnActionHoldsCanRemoveItself) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(Actions, ANodeCleanedUpByAnotherInALongFrameTakesNoFurtherStepWhileTheRestRunOn) {
+    RefPtr<Node> victim = stage.add(make<Node>());
+    Node* bystander = stage.add(make<Node>());
+    // Back in the scene at once, it is running again, but has lost its actions.
+    const auto removeVictim = [&] {
+        victim->removeFromParent();
+        stage.add(victim.get());
+    };
+    node->runAction(sequence(delay(0.5f), call(removeVictim), note('a'), removeSelf(), note('!')));
+    victim->runAction(sequence(delay(0.7f), note('!')));
+    bystander->runAction(sequence(delay(1), note('b'), moveBy(1, {10, 0}), note('c')));
+    stage.step(3);
+    EXPECT_EQ(notes, "abc");
+    EXPECT_EQ(victim->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(bystander->getPosition().x, 10);
+}
+
 }  // namespace
 }  // namespace engine

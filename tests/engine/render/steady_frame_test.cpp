@@ -10,7 +10,10 @@
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/draw_node.h"
+#include "engine/render/material.h"
+#include "engine/render/motion_streak.h"
 #include "engine/text/label.h"
+#include "engine/widgets/layout.h"
 #include "support/engine/drawing_fixture.h"
 
 // The sanitizers count allocations their own way, and keep their own operator new.
@@ -49,7 +52,8 @@ using namespace support::colors;
 
 class SteadyFrame : public support::DrawingFixture {
 protected:
-    /// Sprites of one texture, a masked and an unmasked layer, a shape, text with effects and particles.
+    /// Sprites of one texture, a masked and an unmasked layer, a shape, text with effects, particles, a cut-off layout
+    /// with a lifted sprite, a sprite beneath all, one with a shader of its own, and a streak.
     void buildBusyTree() {
         const auto texture = std::make_shared<Texture>(Image({4, 4}, kRed));
         for (int i = 0; i < 50; ++i) {
@@ -80,6 +84,29 @@ protected:
         particles->setPosition(50, 80);
         particles->update(1);
         root->addChild(particles);
+
+        auto* cutOff = make<Layout>();
+        cutOff->setContentSize({40, 40});
+        cutOff->setClippingEnabled(true);
+        root->addChild(cutOff);
+        auto* lifted = make<Sprite>(std::make_shared<Texture>(Image({4, 4}, kGreen)));
+        lifted->setGlobalZOrder(3);
+        cutOff->addChild(lifted);
+        auto* beneath = make<Sprite>(std::make_shared<Texture>(Image({4, 4}, kBlue)));
+        beneath->setGlobalZOrder(-1);
+        root->addChild(beneath);
+
+        shaded = Material::parse(kRedShader, "red")->getTechnique("red");
+        auto* tinted = make<Sprite>(texture);
+        tinted->setGLProgramState(shaded);
+        root->addChild(tinted);
+
+        auto* streak = make<MotionStreak>(1.f, 1.f, 4.f, Rgb{255, 255, 255}, nullptr);
+        root->addChild(streak);
+        for (int joint = 0; joint < 10; ++joint) {
+            streak->setPosition(static_cast<float>(joint) * 5, 10);
+            streak->update(0.01f);
+        }
     }
 
     void moveSprites(float phase) {
@@ -90,7 +117,17 @@ protected:
         }
     }
 
+    static constexpr const char* kRedShader = R"(
+shader red
+    uniform float red;
+    vec4 shade() { return vec4(red, 0.0, 0.0, 1.0); }
+end
+technique red red
+    red 1
+)";
+
     std::vector<Node*> sprites;
+    std::shared_ptr<ShaderState> shaded;
 };
 
 TEST_F(SteadyFrame, AllocatesNothingInTheRenderer) {
@@ -102,9 +139,11 @@ TEST_F(SteadyFrame, AllocatesNothingInTheRenderer) {
     ASSERT_GT(allocations.load(), beforeBuilding) << "the count misses allocations";
     for (float phase = 0; phase < 2; ++phase) {
         moveSprites(phase);
+        shaded->setUniformFloat("red", phase / 2);
         screen.draw(*root);
     }
     moveSprites(2);
+    shaded->setUniformFloat("red", 1);
     const long before = allocations.load();
     screen.draw(*root);
     EXPECT_EQ(allocations.load() - before, 0);
