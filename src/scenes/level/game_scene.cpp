@@ -34,7 +34,7 @@ void GameScene::update(float seconds) {
 
 void GameScene::onBackPress() {
     if (!_started || _grid.isEnding()) return;
-    _stack->push(SettingsWnd::create(_level, false));
+    _stack->push(SettingsWnd::create(_level, false, [this] { _grid.giveUp(); }));
 }
 
 void GameScene::goToMainMenuScene() {

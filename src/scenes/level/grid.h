@@ -65,9 +65,13 @@ public:
 
     // The frame
 
+    /// Does nothing once the level is over.
     void update(float seconds);
     /// Adds moves and opens input, also after the level was lost.
     void extendGame(int moves);
+    /// The player's own end of the level, whose fail window the settings open: the level is over at once, even in
+    /// mid-turn, so what the board still resolves can neither win it nor end it a second time.
+    void giveUp();
 
     // Touches. Only finger 0 counts, and none before init.
 

@@ -1,6 +1,6 @@
 // The head-up display of a level. The top panel has the score, the stars, the goals and the moves; the bottom panel
 // the boosters and the tutorial's hint. The level controller pushes everything in, and hears back only of taps on
-// boosters. The sources in hud/ follow the groups of this header.
+// boosters and of the player giving the level up. The sources in hud/ follow the groups of this header.
 #pragma once
 
 #include <array>
@@ -39,6 +39,8 @@ public:
     void setFromDailyQuests(bool fromDailyQuests) { _fromDailyQuests = fromDailyQuests; }
     /// A level whose end is decided cannot be given up, so its settings close and stay shut until it goes on.
     void setLevelOver(bool over);
+    /// What the settings window runs when the player gives the level up.
+    void setOnGiveUp(Callback callback) { _onGiveUp = std::move(callback); }
     /// Kept, but not shown.
     void setLoot(std::vector<StockAmount> loot) { _loot = std::move(loot); }
     const ConfGrid* getStageConfig() const;
@@ -163,6 +165,7 @@ private:
     uint32_t _stage = 1;  ///< From 1.
     bool _fromDailyQuests = false;
     bool _levelOver = false;
+    Callback _onGiveUp;
     std::vector<StockAmount> _loot;
     engine::Node* _topPanel = nullptr;
     engine::Node* _bottomPanel = nullptr;

@@ -1,5 +1,7 @@
 #include "windows/menu/settings_wnd.h"
 
+#include <utility>
+
 #include "host/settings.h"
 #include "kavrel/text/fmt.h"
 #include "meta/game_helpers.h"
@@ -27,11 +29,12 @@ void logInOrOut() {
 
 }  // namespace
 
-SettingsWnd::SettingsWnd(const ConfLevel* level, bool fromDailyQuests)
+SettingsWnd::SettingsWnd(const ConfLevel* level, bool fromDailyQuests, Callback onGiveUp)
     : _soundOn(!SoundSystem::getInstance().isSfxMuted()),
       _musicOn(!SoundSystem::getInstance().isMusicMuted()),
       _level(level),
-      _fromDailyQuests(fromDailyQuests) {}
+      _fromDailyQuests(fromDailyQuests),
+      _onGiveUp(std::move(onGiveUp)) {}
 
 bool SettingsWnd::initWindow() {
     addCloseButton();
@@ -86,6 +89,7 @@ void SettingsWnd::showSwitch(const std::string& name, bool on) {
 
 void SettingsWnd::giveUp() {
     onClose();
+    if (_onGiveUp) _onGiveUp();
     const ConfChapter* chapter = GameHelpers::find_chapter(*_level);
     if (chapter && chapter->boss_level == _level->id) {
         Navigator::getInstance().openMainMenu(nullptr);

@@ -12,8 +12,9 @@ class SettingsWnd : public Window<SettingsWnd> {
 public:
     static constexpr const char* kLinkid = "SettingsWindow";
 
-    /// `level` is the one being played, or null in the menu. The flag is handed on to its fail window.
-    SettingsWnd(const ConfLevel* level, bool fromDailyQuests);
+    /// `level` is the one being played, or null in the menu. The flag is handed on to its fail window. `onGiveUp` tells
+    /// the level, before its fail window opens, that the player has ended it; it may be empty.
+    SettingsWnd(const ConfLevel* level, bool fromDailyQuests, Callback onGiveUp = nullptr);
 
     /// Keeps the caption of the login button true.
     void update(float seconds) override;
@@ -36,6 +37,7 @@ private:
     bool _musicOn;
     const ConfLevel* _level;
     bool _fromDailyQuests;
+    Callback _onGiveUp;
 };
 
 }  // namespace game

@@ -14,18 +14,34 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// The back key's, the pause button's and the controller's.
+std::vector<StackNode*> stacksOf(GameScene& scene) {
+    std::vector<StackNode*> stacks{scene.getStackNode(), &support::LevelScene::grid().windows()};
+    for (engine::Node* part : support::LevelScene::grid().hud().getChildren()) {
+        if (auto* own = dynamic_cast<StackNode*>(part)) stacks.push_back(own);
+    }
+    return stacks;
+}
+
 /// Those that the pause button and the back key have opened, and that are not closing.
 int openSettings(GameScene& scene) {
-    std::vector<const StackNode*> stacks{scene.getStackNode()};
-    for (const engine::Node* part : support::LevelScene::grid().hud().getChildren()) {
-        if (const auto* own = dynamic_cast<const StackNode*>(part)) stacks.push_back(own);
-    }
     int open = 0;
-    for (const StackNode* stack : stacks) {
+    for (const StackNode* stack : stacksOf(scene)) {
         const auto* settings = stack->find<SettingsWnd>();
         open += settings && !settings->isClosing() ? 1 : 0;
     }
     return open;
+}
+
+/// The windows of every stack of the level.
+std::vector<std::string> levelWindows(GameScene& scene) {
+    std::vector<std::string> names;
+    for (const StackNode* stack : stacksOf(scene)) {
+        for (const engine::Node* child : stack->getChildren()) {
+            if (const auto* window = dynamic_cast<const WindowBase*>(child)) names.emplace_back(window->getLinkid());
+        }
+    }
+    return names;
 }
 
 using Winning = support::LevelTest;
@@ -118,6 +134,54 @@ TEST_F(Winning, ShowsItsStoryThenTheChapterRewardThenTheVictory) {
     matchReds();
     EXPECT_THAT(openWindows(), ElementsAre("VictoryWindow"));
 }
+
+/// By the pause button, whose settings lie beneath the level's own windows, or by the back key, whose lie above them.
+class GivingUp : public testing::TestWithParam<bool>, public support::LevelScene {
+protected:
+    void giveUp() {
+        GetParam() ? tap(hudPart("btn_settings")) : stage.hitKey(engine::Key::Back);
+        SettingsWnd* settings = nullptr;
+        for (StackNode* levelStack : stacksOf(*scene)) {
+            if (auto* found = levelStack->find<SettingsWnd>()) settings = found;
+        }
+        ASSERT_TRUE(settings);
+        stage.run(0.3f);
+        tap(*settings->findChildByPath("btn_end"));
+    }
+
+    /// The level is given up for good: nothing else opens, now or later, and it stays unwon.
+    void expectOnlyTheFailWindow() {
+        stage.run(8);
+        EXPECT_THAT(levelWindows(*scene), ElementsAre("FailWindow"));
+        stage.hitKey(engine::Key::Back);
+        EXPECT_EQ(openSettings(*scene), 0);
+        EXPECT_FALSE(state().isLevelCompleted(level));
+        EXPECT_THAT(events("level complete "), IsEmpty());
+    }
+};
+
+TEST_P(GivingUp, InMidTurnLeavesTheTurnUnfinishedAndUnwon) {
+    makeWinnable(8);
+    start();
+    player.swap(kThirdRed, kGapInReds);
+    giveUp();
+    EXPECT_NE(board().getState(), GridData::State::Idle);
+    expectOnlyTheFailWindow();
+}
+
+TEST_P(GivingUp, WithABoosterArmedTakesItsCardAway) {
+    hold(support::kHammer, 1);
+    start();
+    player.tapBooster(support::kHammer);
+    settle();
+    ASSERT_THAT(openWindows(), ElementsAre("BoosterInfoWindow"));
+    giveUp();
+    expectOnlyTheFailWindow();
+    EXPECT_EQ(grid().getArmedBooster(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, GivingUp, testing::Bool(),
+                         [](const auto& run) { return run.param ? "PauseButton" : "BackKey"; });
 
 class Losing : public support::LevelTest {
 protected:

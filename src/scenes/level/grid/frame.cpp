@@ -8,6 +8,7 @@
 namespace game {
 
 void Grid::update(float seconds) {
+    if (_levelOver) return;
     board().update(seconds);
     view().update(seconds);
     _dispatcher.update();

@@ -58,6 +58,16 @@ void Grid::stepLevelEnd() {
     }
 }
 
+/// The board stays as the give-up found it; an armed booster and its card go.
+void Grid::giveUp() {
+    if (_armedBooster) endUseBooster();
+    view().unLightMove();
+    _state = GameState::Busy;
+    _levelEnding = true;
+    _levelOver = true;
+    _hud->setLevelOver(true);
+}
+
 void Grid::logCompletion() {
     const std::string level = Analytics::id2str(_level->id);
     // Extra moves can leave more than the stage began with.

@@ -29,6 +29,7 @@ void Grid::init(engine::Node* layer, const ConfLevel* level, const ConfChapter* 
     _hud = GameHud::create(level);
     KAVREL_ASSERT_EX(_hud, "%s", "A level cannot be played without its HUD");
     _hud->setOnSelectBooster([this](const ProtoBooster* booster) { selectBooster(booster); });
+    _hud->setOnGiveUp([this] { giveUp(); });
     _hud->hidePanels(false);
     _hud->setLevelNumber(_levelNumber);
     layer->addChild(_hud, kHudZ);

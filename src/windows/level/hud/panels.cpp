@@ -105,7 +105,7 @@ void GameHud::setLevelNumber(uint32_t number) {
 }
 
 void GameHud::openSettings() {
-    if (!_levelOver) _ownStack->push(SettingsWnd::create(_level, _fromDailyQuests));
+    if (!_levelOver) _ownStack->push(SettingsWnd::create(_level, _fromDailyQuests, _onGiveUp));
     hideHint();
 }
 
