@@ -1,7 +1,6 @@
 #include "meta/save/save_load_manager.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "host/host.h"
@@ -54,17 +53,25 @@ Copy storedState(const std::vector<std::string>& directories = storageDirectorie
     return heaviest;
 }
 
-// Gives the paths that failed before the first one that was written; nothing if none was written.
-std::optional<std::vector<std::string>> writeCopies(const std::vector<std::string>& directories,
-                                                    const std::string& bytes) {
+struct WrittenCopies {
+    bool any = false;
+    /// Failed before the first copy that was written: each of these would win the next load on a tie.
     std::vector<std::string> failedAhead;
-    bool anyWritten = writeSaveFile(localSavePath(), bytes);
-    if (!anyWritten) failedAhead.push_back(localSavePath());
+    /// Failed after it: each would win on a tie once the copies ahead of it are gone, as after a reinstall.
+    std::vector<std::string> failedBehind;
+};
+
+WrittenCopies writeCopies(const std::vector<std::string>& directories, const std::string& bytes) {
+    WrittenCopies written;
+    const auto write = [&](const std::string& path, bool done) {
+        if (!done) (written.any ? written.failedBehind : written.failedAhead).push_back(path);
+        written.any |= done;
+    };
+    write(localSavePath(), writeSaveFile(localSavePath(), bytes));
     for (const std::string& directory : directories) {
-        anyWritten |= save_to_storage_android(directory, bytes);
-        if (!anyWritten) failedAhead.push_back(backupPath(directory));
+        write(backupPath(directory), save_to_storage_android(directory, bytes));
     }
-    return anyWritten ? std::optional(failedAhead) : std::nullopt;
+    return written;
 }
 
 // A file that was not replaced would win the next load with an older state of the same weight, so it has to make way.
@@ -96,9 +103,12 @@ bool SaveLoadManager::save(const DataGame& game, bool) {
         return false;
     }
 
-    const auto failedAhead = writeCopies(directories, bytes);
+    const WrittenCopies written = writeCopies(directories, bytes);
+    if (!written.any) return false;
     const auto makesWay = [&game](const std::string& path) { return makesWayFor(game, path); };
-    const bool stored = failedAhead && std::ranges::all_of(*failedAhead, makesWay);
+    // The next load gives this state even if one behind cannot make way; that one is logged.
+    for (const std::string& path : written.failedBehind) makesWay(path);
+    const bool stored = std::ranges::all_of(written.failedAhead, makesWay);
     if (stored) billing_consume_granted();
     return stored;
 }

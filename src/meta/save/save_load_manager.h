@@ -18,8 +18,9 @@ public:
     static void destroyInstance();
 
     /// Writes the local file and every copy, unless the stored state is heavier. True if the next load will give this
-    /// state; the store is then told to consume the purchases granted so far. Once a copy is written, a file that could
-    /// not be replaced and would beat it on a tie is retired. The flag has no effect.
+    /// state; the store is then told to consume the purchases granted so far. Once a copy is written, every file that
+    /// could not be replaced and holds another state as heavy is retired, since it could win a tie. The flag has no
+    /// effect.
     bool save(const DataGame& game, bool flag = false);
     /// The heaviest readable copy, the local file winning a tie; an empty state when there is none.
     DataGame load();

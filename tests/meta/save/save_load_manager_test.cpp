@@ -152,6 +152,22 @@ TEST_F(SaveAndLoad, AFileThatCannotBeReplacedDoesNotUndoASaveWithoutNewStars) {
     }
 }
 
+TEST_F(SaveAndLoad, ACopyThatCannotBeReplacedDoesNotUndoASaveOnceTheLocalFileIsGone) {
+    using enum WriteStep;
+    uint32_t mark = 0;
+    for (const WriteStep failing : {Create, Write, Sync, Close}) {
+        ASSERT_TRUE(manager.save(savedState(2, ++mark)));
+        runtime::setWriteFault(
+            [&](WriteStep step, const std::string& path) { return step == failing && path == card; });
+        EXPECT_TRUE(manager.save(savedState(2, ++mark)));
+        runtime::setWriteFault(nullptr);
+
+        // As after a reinstall, which takes the local file and leaves the storage devices.
+        std::filesystem::remove(local);
+        EXPECT_EQ(markOf(manager.load()), mark) << "step " << static_cast<int>(failing);
+    }
+}
+
 TEST_F(SaveAndLoad, ARetiredFileIsTheLastResortUntilItsPlaceIsWrittenAgain) {
     ASSERT_TRUE(manager.save(savedState(2, 1)));
     runtime::setWriteFault(
