@@ -40,7 +40,10 @@ void CraftManager::update() {
 }
 
 uint32_t get_progress(const DataCraft* craft) {
-    return craft ? get_time() - craft->start_time_stamp_sec : 0;
+    if (!craft) return 0;
+    // A clock set back since the start would otherwise wrap round and finish the craft at once.
+    const uint32_t now = get_time();
+    return now > craft->start_time_stamp_sec ? now - craft->start_time_stamp_sec : 0;
 }
 
 uint32_t get_time_till_end(const DataCraft* craft) {

@@ -37,7 +37,7 @@ private:
     CraftListener* _listener = nullptr;
 };
 
-/// Seconds since the craft began; 0 without one.
+/// Seconds since the craft began; 0 without one, and while the clock is behind its start.
 uint32_t get_progress(const DataCraft* craft);
 /// Seconds until it is finished; 0 without one.
 uint32_t get_time_till_end(const DataCraft* craft);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "records/economy/recipes.h"
+#include "runtime/wall_clock.h"
 #include "support/meta/meta_game.h"
 #include "support/resources/configs.h"
 
@@ -53,6 +54,17 @@ TEST_F(Crafting, KeepsACraftOfAnUnknownRecipeAndOneThatTheListenerStarts) {
     workshop.update();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(workshop.getAll().size(), 2u);
+}
+
+TEST_F(Crafting, AClockSetBackDoesNotFinishACraft) {
+    hold(kMaterial, 2);
+    workshop.craft(recipe);
+    runtime::advanceWallClock(-std::chrono::seconds(10));
+    EXPECT_EQ(get_progress(&workshop.getAll().at(0)), 0u);
+    EXPECT_EQ(get_time_till_end(&workshop.getAll().at(0)), 60u);
+    workshop.update();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(held(kGold), 0u);
 }
 
 }  // namespace
