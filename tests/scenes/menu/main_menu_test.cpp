@@ -171,4 +171,24 @@ TEST_F(RemoteEvents, AGiftShowsEachKnownStockInAWindowOfItsOwn) {
     EXPECT_TRUE(check_event_processed(crc28("ame")));
 }
 
+TEST_F(RemoteEvents, AnUnknownStockIsLeftOutButItsEventIsMarked) {
+    const ConfigId unknown = configId("@no/such/stock");
+    addEvent("a", "ALL", Kind::SilentGift, {{unknown, 1}});
+    addEvent("b", "ALL", Kind::Charge, {{unknown, 1}});
+    addEvent("c", "ALL", Kind::TakeAway, {{unknown, 1}});
+    addEvent("d", "ALL", Kind::Gift, {{unknown, 1}});
+    deliverTo("me");
+    restart();
+    for (const char* key : {"ame", "bme", "cme", "dme"}) EXPECT_TRUE(check_event_processed(crc28(key))) << key;
+}
+
+TEST_F(RemoteEvents, WithoutAUserIdNothingIsAppliedOrMarked) {
+    addEvent("a", "ALL", Kind::SilentGift, {{kGold, 100}});
+    addEvent("b", "", Kind::SilentGift, {{kGold, 100}});
+    deliverTo("");
+    restart();
+    EXPECT_EQ(held(kGold), 0u);
+    EXPECT_FALSE(check_event_processed(crc28("a")));
+    EXPECT_FALSE(check_event_processed(crc28("b")));
+}
 }  // namespace
