@@ -2,6 +2,7 @@
 
 #include "meta/game_helpers.h"
 #include "records/economy/daily.h"
+#include "resources/localization.h"
 #include "services/firebase_helper.h"
 #include "support/kavrel/record_forms.h"
 #include "support/windows/window_test.h"
@@ -12,9 +13,9 @@ using namespace game;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class MainMenuTest : public support::WindowTest {
+class MainMenuTest : public testing::Test, public support::WindowScene {
 protected:
-    MainMenuTest() { state().getDailyGiftDay(); }
+    explicit MainMenuTest(support::Screen screen = {}) : WindowScene(screen) { state().getDailyGiftDay(); }
     ~MainMenuTest() override { MAX_PILLARS = 0; }
 
     MainMenuScene* fadeToMenu(Navigator::MenuStart onStart = nullptr) {
@@ -109,6 +110,19 @@ TEST_F(MainMenuTest, TheReviewPromptNeedsTwoOpenPillars) {
     MAX_PILLARS = 3;
     enterMenu();
     EXPECT_THAT(host.calls("review."), ElementsAre("review.init()", "review.show(false)"));
+}
+
+class RussianMenu : public MainMenuTest {
+protected:
+    RussianMenu() : MainMenuTest({Language::Russian}) {}
+};
+
+TEST_F(RussianMenu, NeverOffersTheReviewPrompt) {
+    hold(GameHelpers::getChapters()[1]->open_condition.token, 1);
+    MAX_PILLARS = 3;
+    ASSERT_EQ(LocalizationManager::getInstance().getLocale(), Language::Russian);
+    enterMenu();
+    EXPECT_THAT(host.calls("review."), IsEmpty());
 }
 
 class RemoteEvents : public MainMenuTest {
