@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "display/assets/asset_manager.h"
+#include "display/nodes/entity_node.h"
 #include "engine/app/main_loop.h"
 #include "engine/text/label.h"
 #include "host/settings.h"
 #include "meta/game.h"
 #include "meta/native_entry_points.h"
 #include "meta/navigator.h"
+#include "resources/localization.h"
 #include "runtime/files.h"
 #include "runtime/task_pool.h"
 #include "scenes/app_delegate.h"
@@ -41,6 +43,17 @@ protected:
         const auto& status = dynamic_cast<engine::Label&>(*scene().getChildren().back());
         EXPECT_FALSE(status.isVisible());
         return status.getString();
+    }
+
+    /// What the splash's loading line says; empty before the splash is built.
+    std::string loadingText() {
+        for (engine::Node* child : scene().getChildren()) {
+            auto* splash = dynamic_cast<EntityNode*>(child);
+            if (auto* text = splash ? dynamic_cast<engine::Label*>(splash->findChildByName("txt_loading")) : nullptr) {
+                return text->getString();
+            }
+        }
+        return "";
     }
 
     /// The names that the status label shows on the way, without their counts.
@@ -89,6 +102,29 @@ TEST_F(Launch, RunsItsTasksInOrderAndThenLeavesForTheMenu) {
     EXPECT_FALSE(Game::getInstance().isFirstRun());
     EXPECT_NE(Game::getInstance().getWorld().player.reg_time, 0u);
     EXPECT_EQ(AssetManager::getInstance().getAssetSymbol("hud/screensaver", "Screensaver_en"), nullptr);
+}
+
+TEST_F(Launch, TheLoadingLineChangesAfterTheTranslationsAtTheSaveAndAtTheEnd) {
+    support::onAnotherThread(native::onGoogleLogin);
+    std::vector<std::string> texts;
+    bool saveGiven = false;
+    bool valuesGiven = false;
+    for (int frame = 0; frame < 1000 && !(valuesGiven && engine::Director::getInstance().isChangingScene()); ++frame) {
+        step();
+        // Each answer comes once its task is waiting for it.
+        if (!saveGiven && taskName().starts_with("Load save file")) {
+            native::setStateData("");
+            saveGiven = true;
+        }
+        if (!valuesGiven && taskName() == "Fetch remote values") {
+            native::setJsonConfig("");
+            valuesGiven = true;
+        }
+        if (const std::string text = loadingText(); !text.empty() && (texts.empty() || texts.back() != text)) {
+            texts.push_back(text);
+        }
+    }
+    EXPECT_THAT(texts, ElementsAre(_("Пожалуйста подождите"), _("Загрузка прогресса игры"), _("Завершение загрузки")));
 }
 
 TEST_F(Launch, WaitsThirtySecondsForASignIn) {
