@@ -177,6 +177,10 @@ TEST_F(RemoteEvents, AGiftShowsEachKnownStockInAWindowOfItsOwn) {
     addEvent("a", "ALL", Kind::Gift, {{kGold, 70}, {configId("@no/such/stock"), 1}, {kMaterial, 2}});
     deliverTo("me");
     EXPECT_THAT(openWindows(), ElementsAre("LevelSelectWindow", "BuyCompleteWindow", "BuyCompleteWindow"));
+    EXPECT_EQ(text("txt_gold_amount"), "2");
+    tap("btn_get");
+    settle();
+    EXPECT_EQ(text("txt_gold_amount"), "70");
 
     enterMenu();
     EXPECT_THAT(openWindows(), ElementsAre("LevelSelectWindow"));
