@@ -79,6 +79,7 @@ TEST_F(Launch, StartsTheServicesInOrderAndKeepsTheView) {
                 ElementsAre(StartsWith(std::string("kit.init(") + settings::kKitApplicationKey), "analytics.init()",
                             "analytics.startSession()", "facebook.init()", "video.init()",
                             "analytics.logScreen(Loading Scene)", "analytics.dispatchHits()"));
+    EXPECT_EQ(engine::Director::getInstance().getVisibleSize().width, 640);
     EXPECT_EQ(engine::Director::getInstance().getVisibleSize().height, 1200);
 }
 
