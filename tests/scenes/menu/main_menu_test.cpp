@@ -2,6 +2,7 @@
 
 #include "meta/game_helpers.h"
 #include "records/economy/daily.h"
+#include "records/economy/limits.h"
 #include "resources/localization.h"
 #include "services/firebase_helper.h"
 #include "support/kavrel/record_forms.h"
@@ -110,6 +111,14 @@ TEST_F(MainMenuTest, TheReviewPromptNeedsTwoOpenPillars) {
     MAX_PILLARS = 3;
     enterMenu();
     EXPECT_THAT(host.calls("review."), ElementsAre("review.init()", "review.show(false)"));
+}
+
+TEST_F(MainMenuTest, CannotStepWithoutItsChapterList) {
+    MainMenuScene* menu = enterMenu();
+    ConfigMap wrongKind;
+    wrongKind[configId("@config/chapters")] = std::make_unique<ConfLimits>();
+    ConfigManager::getInstance().endLoadFile(std::move(wrongKind));
+    EXPECT_DEATH(menu->incChapter(false), "config '@config/chapters'");
 }
 
 class RussianMenu : public MainMenuTest {
