@@ -9,6 +9,7 @@
 #include "meta/game.h"
 #include "meta/native_entry_points.h"
 #include "meta/navigator.h"
+#include "records/economy/chapters.h"
 #include "resources/localization.h"
 #include "runtime/files.h"
 #include "runtime/task_pool.h"
@@ -126,6 +127,23 @@ TEST_F(Launch, TheLoadingLineChangesAfterTheTranslationsAtTheSaveAndAtTheEnd) {
         }
     }
     EXPECT_THAT(texts, ElementsAre(_("Пожалуйста подождите"), _("Загрузка прогресса игры"), _("Завершение загрузки")));
+}
+
+TEST_F(Launch, StopsNamingTheLimitsWhenTheyAreMissing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // The loading needs its workers.
+    EXPECT_DEATH(
+        {
+            support::onAnotherThread(native::onGoogleLogin);
+            runUntilTask("Load save file");
+            ConfigMap wrongKind;
+            wrongKind[configId("@config/limits")] = std::make_unique<ConfChapters>();
+            ConfigManager::getInstance().endLoadFile(std::move(wrongKind));
+            native::setStateData("");
+            runUntilTask("Fetch remote values");
+            native::setJsonConfig("");
+            for (int frame = 0; frame < 10; ++frame) step();
+        },
+        "config '@config/limits'");
 }
 
 TEST_F(Launch, WaitsThirtySecondsForASignIn) {
