@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "display/assets/asset_manager.h"
+#include "display/nodes/entity_node.h"
 #include "engine/app/main_loop.h"
 #include "engine/text/label.h"
 #include "host/settings.h"
 #include "meta/game.h"
 #include "meta/native_entry_points.h"
 #include "meta/navigator.h"
+#include "records/economy/chapters.h"
+#include "resources/localization.h"
 #include "runtime/files.h"
 #include "runtime/task_pool.h"
 #include "scenes/app_delegate.h"
@@ -43,6 +46,17 @@ protected:
         return status.getString();
     }
 
+    /// What the splash's loading line says; empty before the splash is built.
+    std::string loadingText() {
+        for (engine::Node* child : scene().getChildren()) {
+            auto* splash = dynamic_cast<EntityNode*>(child);
+            if (auto* text = splash ? dynamic_cast<engine::Label*>(splash->findChildByName("txt_loading")) : nullptr) {
+                return text->getString();
+            }
+        }
+        return "";
+    }
+
     /// The names that the status label shows on the way, without their counts.
     std::vector<std::string> runUntilTask(const std::string& last) {
         std::vector<std::string> names;
@@ -66,6 +80,7 @@ TEST_F(Launch, StartsTheServicesInOrderAndKeepsTheView) {
                 ElementsAre(StartsWith(std::string("kit.init(") + settings::kKitApplicationKey), "analytics.init()",
                             "analytics.startSession()", "facebook.init()", "video.init()",
                             "analytics.logScreen(Loading Scene)", "analytics.dispatchHits()"));
+    EXPECT_EQ(engine::Director::getInstance().getVisibleSize().width, 640);
     EXPECT_EQ(engine::Director::getInstance().getVisibleSize().height, 1200);
 }
 
@@ -89,6 +104,46 @@ TEST_F(Launch, RunsItsTasksInOrderAndThenLeavesForTheMenu) {
     EXPECT_FALSE(Game::getInstance().isFirstRun());
     EXPECT_NE(Game::getInstance().getWorld().player.reg_time, 0u);
     EXPECT_EQ(AssetManager::getInstance().getAssetSymbol("hud/screensaver", "Screensaver_en"), nullptr);
+}
+
+TEST_F(Launch, TheLoadingLineChangesAfterTheTranslationsAtTheSaveAndAtTheEnd) {
+    support::onAnotherThread(native::onGoogleLogin);
+    std::vector<std::string> texts;
+    bool saveGiven = false;
+    bool valuesGiven = false;
+    for (int frame = 0; frame < 1000 && !(valuesGiven && engine::Director::getInstance().isChangingScene()); ++frame) {
+        step();
+        // Each answer comes once its task is waiting for it.
+        if (!saveGiven && taskName().starts_with("Load save file")) {
+            native::setStateData("");
+            saveGiven = true;
+        }
+        if (!valuesGiven && taskName() == "Fetch remote values") {
+            native::setJsonConfig("");
+            valuesGiven = true;
+        }
+        if (const std::string text = loadingText(); !text.empty() && (texts.empty() || texts.back() != text)) {
+            texts.push_back(text);
+        }
+    }
+    EXPECT_THAT(texts, ElementsAre(_("Пожалуйста подождите"), _("Загрузка прогресса игры"), _("Завершение загрузки")));
+}
+
+TEST_F(Launch, StopsNamingTheLimitsWhenTheyAreMissing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // The loading needs its workers.
+    EXPECT_DEATH(
+        {
+            support::onAnotherThread(native::onGoogleLogin);
+            runUntilTask("Load save file");
+            ConfigMap wrongKind;
+            wrongKind[configId("@config/limits")] = std::make_unique<ConfChapters>();
+            ConfigManager::getInstance().endLoadFile(std::move(wrongKind));
+            native::setStateData("");
+            runUntilTask("Fetch remote values");
+            native::setJsonConfig("");
+            for (int frame = 0; frame < 10; ++frame) step();
+        },
+        "config '@config/limits'");
 }
 
 TEST_F(Launch, WaitsThirtySecondsForASignIn) {

@@ -2,6 +2,8 @@
 
 #include "meta/game_helpers.h"
 #include "records/economy/daily.h"
+#include "records/economy/limits.h"
+#include "resources/localization.h"
 #include "services/firebase_helper.h"
 #include "support/kavrel/record_forms.h"
 #include "support/windows/window_test.h"
@@ -12,9 +14,9 @@ using namespace game;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class MainMenuTest : public support::WindowTest {
+class MainMenuTest : public testing::Test, public support::WindowScene {
 protected:
-    MainMenuTest() { state().getDailyGiftDay(); }
+    explicit MainMenuTest(support::Screen screen = {}) : WindowScene(screen) { state().getDailyGiftDay(); }
     ~MainMenuTest() override { MAX_PILLARS = 0; }
 
     MainMenuScene* fadeToMenu(Navigator::MenuStart onStart = nullptr) {
@@ -111,6 +113,27 @@ TEST_F(MainMenuTest, TheReviewPromptNeedsTwoOpenPillars) {
     EXPECT_THAT(host.calls("review."), ElementsAre("review.init()", "review.show(false)"));
 }
 
+TEST_F(MainMenuTest, CannotStepWithoutItsChapterList) {
+    MainMenuScene* menu = enterMenu();
+    ConfigMap wrongKind;
+    wrongKind[configId("@config/chapters")] = std::make_unique<ConfLimits>();
+    ConfigManager::getInstance().endLoadFile(std::move(wrongKind));
+    EXPECT_DEATH(menu->incChapter(false), "config '@config/chapters'");
+}
+
+class RussianMenu : public MainMenuTest {
+protected:
+    RussianMenu() : MainMenuTest({Language::Russian}) {}
+};
+
+TEST_F(RussianMenu, NeverOffersTheReviewPrompt) {
+    hold(GameHelpers::getChapters()[1]->open_condition.token, 1);
+    MAX_PILLARS = 3;
+    ASSERT_EQ(LocalizationManager::getInstance().getLocale(), Language::Russian);
+    enterMenu();
+    EXPECT_THAT(host.calls("review."), IsEmpty());
+}
+
 class RemoteEvents : public MainMenuTest {
 protected:
     using Kind = EnumTypeFirebaseEvent;
@@ -163,6 +186,10 @@ TEST_F(RemoteEvents, AGiftShowsEachKnownStockInAWindowOfItsOwn) {
     addEvent("a", "ALL", Kind::Gift, {{kGold, 70}, {configId("@no/such/stock"), 1}, {kMaterial, 2}});
     deliverTo("me");
     EXPECT_THAT(openWindows(), ElementsAre("LevelSelectWindow", "BuyCompleteWindow", "BuyCompleteWindow"));
+    EXPECT_EQ(text("txt_gold_amount"), "2");
+    tap("btn_get");
+    settle();
+    EXPECT_EQ(text("txt_gold_amount"), "70");
 
     enterMenu();
     EXPECT_THAT(openWindows(), ElementsAre("LevelSelectWindow"));
@@ -171,4 +198,24 @@ TEST_F(RemoteEvents, AGiftShowsEachKnownStockInAWindowOfItsOwn) {
     EXPECT_TRUE(check_event_processed(crc28("ame")));
 }
 
+TEST_F(RemoteEvents, AnUnknownStockIsLeftOutButItsEventIsMarked) {
+    const ConfigId unknown = configId("@no/such/stock");
+    addEvent("a", "ALL", Kind::SilentGift, {{unknown, 1}});
+    addEvent("b", "ALL", Kind::Charge, {{unknown, 1}});
+    addEvent("c", "ALL", Kind::TakeAway, {{unknown, 1}});
+    addEvent("d", "ALL", Kind::Gift, {{unknown, 1}});
+    deliverTo("me");
+    restart();
+    for (const char* key : {"ame", "bme", "cme", "dme"}) EXPECT_TRUE(check_event_processed(crc28(key))) << key;
+}
+
+TEST_F(RemoteEvents, WithoutAUserIdNothingIsAppliedOrMarked) {
+    addEvent("a", "ALL", Kind::SilentGift, {{kGold, 100}});
+    addEvent("b", "", Kind::SilentGift, {{kGold, 100}});
+    deliverTo("");
+    restart();
+    EXPECT_EQ(held(kGold), 0u);
+    EXPECT_FALSE(check_event_processed(crc28("a")));
+    EXPECT_FALSE(check_event_processed(crc28("b")));
+}
 }  // namespace
