@@ -75,7 +75,9 @@ bool ShopWnd::fillRow(Node* row, const ProtoStock& stock) {
 bool ShopWnd::addOffer(Node* row, const Offer& offer, const std::string& description) {
     const StockAmount* listed = listPrice(*offer.stock);
     if (!listed) return false;
-    const StockAmount price{listed->proto_id, listed->amount - listed->amount * offer.discount / 100};
+    // Reduced in 64 bits: a large price times the percentage would overflow 32.
+    const auto reduction = static_cast<uint32_t>(uint64_t{listed->amount} * offer.discount / 100);
+    const StockAmount price{listed->proto_id, listed->amount - reduction};
 
     setText("txt_description", description, true, row);
     setText("txt_name", offer.stock->name.c_str(), true, row);

@@ -86,8 +86,10 @@ TEST_F(Shop, ADiscountIsRoundedDownAndShowsTheListPrice) {
     sellPack(101, 33, "@a");
     sellPack(200, 100, "@b");
     sellPack(200, 0, "@c");
+    sellPack(50'000'000, 90, "@d");
     openShop();
     EXPECT_EQ(rowText(*shop, 0, "txt_price"), "68");
+    EXPECT_EQ(rowText(*shop, 3, "txt_price"), "5000000") << "A large price must not overflow its reduction";
     EXPECT_EQ(rowText(*shop, 0, "txt_old_price"), "101");
     EXPECT_EQ(rowText(*shop, 1, "txt_price"), "0");
     for (const char* part : {"txt_old_price", "old_price_mark"}) {
