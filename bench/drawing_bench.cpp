@@ -35,7 +35,7 @@ void addAt(Node& parent, Node* child, Vec2 position) {
 enum class Extent {
     EngineOnly,        ///< Moving, ordering and batching, up to the draw call.
     RasterisingAside,  ///< Also the draw call, in which GL takes and shades the vertices but drops every triangle.
-    WholeFrame,        ///< Also setting the triangles up and sorting them into tiles for the rasteriser's threads.
+    WholeFrame,        ///< Also setting the triangles up, sorting them into tiles, and waiting for the rasteriser.
 };
 
 void movingSprites(benchmark::State& state, Extent extent) {
@@ -64,8 +64,9 @@ void movingSprites(benchmark::State& state, Extent extent) {
         order.draw(*root, renderer);
         if (extent == Extent::EngineOnly) state.PauseTiming();
         renderer.endFrame();
+        if (extent == Extent::RasterisingAside) state.PauseTiming();
         glFinish();  // As a swap would; else the frames pile up in the driver, which keeps growing its lists for them.
-        if (extent == Extent::EngineOnly) state.ResumeTiming();
+        if (extent != Extent::WholeFrame) state.ResumeTiming();
     }
     state.counters["draw_calls"] = screen.renderer().drawCalls();
 }

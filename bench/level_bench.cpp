@@ -108,7 +108,7 @@ public:
         for (const CellPoint opening : kOpenings) play({&level, &chapter, false, 1}, opening);
     }
 
-    Samples mainThread;  ///< Processor time.
+    Samples mainThread;  ///< Processor time, up to the last draw call.
     Samples allThreads;  ///< Processor time, the rasteriser's included.
     Samples wall;        ///< Until the last pixel is drawn.
     int restingDrawCalls = 0;
@@ -128,20 +128,27 @@ private:
     }
 
     void frame() {
+        draw();
+        glFinish();
+    }
+
+    /// A frame up to its last draw call.
+    void draw() {
         _game.step();
         _screen.renderer().advanceTime(support::Stage::kFrame);
         _screen.drawRunningScene();
-        glFinish();
     }
 
     void timeFrame() {
         const double mainBefore = milliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allBefore = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double wallBefore = milliseconds(CLOCK_MONOTONIC);
-        frame();
+        draw();
+        mainThread.frames.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
+        // Handing the frame to the rasteriser's threads, and waiting for them, is the rasteriser's part.
+        glFinish();
         wall.frames.push_back(milliseconds(CLOCK_MONOTONIC) - wallBefore);
         allThreads.frames.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
-        mainThread.frames.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
         mostDrawCalls = std::max(mostDrawCalls, _screen.renderer().drawCalls());
     }
 

@@ -1,4 +1,5 @@
 // The cost of a frame of the main menu, whose currency bar refits its labels every time.
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "support/desktop/whole_game.h"
@@ -7,13 +8,16 @@
 namespace {
 
 /// Stepping the game and drawing the map, with a life on its way so that the countdown runs. "CPU" is the main
-/// thread's time, draw calls included; waiting for the rasteriser is left out.
+/// thread's time, draw calls included. The rasteriser's work is left out: GL takes and shades the vertices but drops
+/// every triangle, and reading the frame back, which waits for its threads, is not timed.
 void MenuFrame(benchmark::State& state) {
     support::Offscreen screen;
     support::WholeGame game;
     game.launchToMap();
     support::MetaGame::hold(game::kLife, 2);
     screen.renderRunningScene();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT_AND_BACK);
 
     engine::Renderer& renderer = screen.renderer();
     for (auto _ : state) {
