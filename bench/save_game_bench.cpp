@@ -3,7 +3,7 @@
 
 #include "desktop/local_host.h"
 #include "meta/game.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "runtime/singleton.h"
 #include "support/resources/configs.h"
 #include "support/runtime/temp_folder.h"

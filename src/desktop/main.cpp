@@ -7,7 +7,7 @@
 #include "engine/app/main_loop.h"
 #include "engine/director.h"
 #include "host/settings.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "resources/config_manager.h"
 #include "runtime/files.h"
 #include "scenes/essential_assets.h"

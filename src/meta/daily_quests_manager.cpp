@@ -6,9 +6,9 @@
 #include "meta/clock.h"
 #include "meta/conditions.h"
 #include "meta/game_helpers.h"
+#include "records/board/level.h"
 #include "records/board/rule.h"
 #include "records/economy/chapters.h"
-#include "records/economy/levels.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "kavrel/random.h"
 #include "meta/game.h"
 #include "meta/game_helpers.h"
+#include "records/board/level.h"
 #include "records/board/rule.h"
-#include "records/economy/levels.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "resources/config_manager.h"
 
 namespace game {

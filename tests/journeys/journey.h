@@ -5,7 +5,7 @@
 #include <string>
 
 #include "playtest/player.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "support/desktop/whole_game.h"
 #include "support/scenes/level_player.h"
 

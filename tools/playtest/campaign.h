@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "records/board/level.h"
 #include "records/economy/chapters.h"
-#include "records/economy/levels.h"
 
 namespace playtest {
 

@@ -5,7 +5,7 @@
 #include "meta/game_helpers.h"
 #include "meta/helpers/class_scan.h"
 #include "meta/helpers/id_lists.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 
 namespace game {
 namespace {

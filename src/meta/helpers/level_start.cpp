@@ -1,7 +1,7 @@
 #include "meta/game_helpers.h"
 #include "meta/navigator.h"
 #include "meta/stocks/unlimited_lives.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 
 namespace game {
 

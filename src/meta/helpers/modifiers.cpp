@@ -1,8 +1,8 @@
 #include <set>
 
 #include "meta/game_helpers.h"
+#include "records/board/level.h"
 #include "records/economy/jewelry.h"
-#include "records/economy/levels.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "kavrel/record/family.h"
 
 #include "records/board/grid.h"
+#include "records/board/level.h"
 #include "records/board/object_kinds.h"
 #include "records/board/power.h"
 #include "records/board/rule.h"
@@ -16,6 +17,6 @@ KAVREL_FAMILY(boardRecords, ConfSpawn, ConfGenerator, ConfRandom, ConfCustomGene
               ConfCleaningCell, ConfOilCell, ConfBottom, ConfSnow, ConfWti, ConfPattern, ConfCombinationPatterns,
               ConfPatternReaction, ConfLine, ConfPower, ConfRule, ObjectWithPower, ConfChipSpecial, ConfSpecialSwap,
               ConfSpecialSwaps, ConfObjectTransform, ConfTransformCell, ConfEmitChip, ConfMutation, TutorialChipCoord,
-              ConfTutorialStep, ConfTutorial, LvlWindow)
+              ConfTutorialStep, ConfTutorial, LvlWindow, ConfLevel)
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/director.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "records/economy/settings.h"
 #include "resources/config_manager.h"
 

@@ -4,8 +4,8 @@
 
 #include "display/clips/movie_clip_node.h"
 #include "meta/game_helpers.h"
+#include "records/board/level.h"
 #include "records/economy/chapters.h"
-#include "records/economy/levels.h"
 #include "resources/localization.h"
 #include "services/analytics.h"
 #include "services/firebase_helper.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "meta/game_helpers.h"
+#include "records/board/level.h"
 #include "records/economy/chapters.h"
-#include "records/economy/levels.h"
 #include "resources/config_manager.h"
 #include "windows/shop/daily_wnd.h"
 #include "windows/shop/shop_lives_wnd.h"

@@ -4,7 +4,7 @@
 #include "kavrel/log.h"
 #include "kavrel/text/fmt.h"
 #include "meta/game_helpers.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "resources/localization.h"
 #include "services/analytics.h"
 #include "services/facebook_helper.h"

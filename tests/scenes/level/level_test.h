@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "records/board/level.h"
 #include "records/economy/boosters.h"
 #include "records/economy/chapters.h"
-#include "records/economy/levels.h"
 #include "scenes/level/game_scene.h"
 #include "support/resources/packed_boosters.h"
 #include "support/scenes/level_player.h"

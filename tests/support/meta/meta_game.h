@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "meta/game.h"
+#include "records/board/level.h"
 #include "records/economy/chapters.h"
-#include "records/economy/levels.h"
 #include "support/host/fake_host.h"
 #include "support/meta/fake_navigator.h"
 #include "support/resources/configs.h"

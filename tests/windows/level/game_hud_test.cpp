@@ -2,9 +2,9 @@
 
 #include "board/rule.h"
 #include "engine/render/shader.h"
+#include "records/board/level.h"
 #include "records/economy/boosters.h"
 #include "records/economy/jewelry.h"
-#include "records/economy/levels.h"
 #include "support/resources/packed_boosters.h"
 #include "support/windows/window_test.h"
 

@@ -1,7 +1,7 @@
 // Buying, arming, spending and disarming boosters.
 #include "records/economy/boosters.h"
 #include "meta/game.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "scenes/level/grid.h"
 #include "services/analytics.h"
 #include "sound/sound_system.h"

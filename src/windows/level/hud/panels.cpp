@@ -3,7 +3,7 @@
 #include "display/node_utils.h"
 #include "engine/actions/actions.h"
 #include "kavrel/text/fmt.h"
-#include "records/economy/levels.h"
+#include "records/board/level.h"
 #include "resources/localization.h"
 #include "windows/level/game_hud.h"
 #include "windows/menu/settings_wnd.h"
