@@ -24,7 +24,12 @@ void applyBlend(BlendFunc blend) {
 
 }  // namespace
 
+bool overlap(const runtime::Rect& a, const runtime::Rect& b) {
+    return a.minX() < b.maxX() && a.maxX() > b.minX() && a.minY() < b.maxY() && a.maxY() > b.minY();
+}
+
 QuadBatch::QuadBatch() : _quads(kCapacity), _corners(kCapacity, {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}) {
+    for (Run& run : _runs) run.quads.reserve(kCapacity);
     for (size_t quad = 0; quad < kCapacity; ++quad) {
         const auto corner = [quad](size_t index) { return static_cast<uint16_t>(quad * 4 + index); };
         _indexes.push_back({corner(0), corner(1), corner(2), corner(2), corner(1), corner(3)});
@@ -44,22 +49,55 @@ void QuadBatch::beginFrame(const FrameUniforms& uniforms) {
     _drawCalls = 0;
 }
 
-void QuadBatch::flush() {
-    if (!_quads.empty() && applyPaint()) {
-        const auto indexCount = static_cast<GLsizei>(_quads.size() * _indexes.front().size());
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, _indexes.data());
-        ++_drawCalls;
+void QuadBatch::add(const Paint& paint, const Quad& quad, const runtime::Rect& bounds) {
+    if (_waiting == kCapacity) flush();
+    Run* run = runTaking(paint, bounds);
+    if (!run) {
+        if (_runCount == kRuns) flush();
+        run = &_runs[_runCount++];
+        run->paint = paint;
+        run->bounds = bounds;
+    } else {
+        run->bounds = run->bounds.united(bounds);
     }
-    _quads.clear();
+    run->quads.push_back(quad);
+    ++_waiting;
 }
 
-bool QuadBatch::applyPaint() const {
+/// The latest run of the paint that the quad may join: one that no later run stands between, where they overlap.
+QuadBatch::Run* QuadBatch::runTaking(const Paint& paint, const runtime::Rect& bounds) {
+    for (size_t i = _runCount; i-- > 0;) {
+        Run& run = _runs[i];
+        if (run.paint == paint) return &run;
+        if (overlap(bounds, run.bounds)) return nullptr;
+    }
+    return nullptr;
+}
+
+void QuadBatch::flush() {
+    _quads.clear();
+    for (size_t i = 0; i < _runCount; ++i) {
+        const std::vector<Quad>& quads = _runs[i].quads;
+        const size_t first = _quads.size();
+        _quads.insert(_quads.end(), quads.begin(), quads.end());
+        if (applyPaint(_runs[i].paint)) {
+            const auto indexCount = static_cast<GLsizei>(quads.size() * _indexes.front().size());
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, _indexes[first].data());
+            ++_drawCalls;
+        }
+        _runs[i].quads.clear();
+    }
+    _runCount = 0;
+    _waiting = 0;
+}
+
+bool QuadBatch::applyPaint(const Paint& paint) const {
     // A picture whose effect does not compile is better plain than missing.
-    const GlProgram* program = _paint.shader->getProgram() ? _paint.shader->getProgram()->compiled() : nullptr;
+    const GlProgram* program = paint.shader->getProgram() ? paint.shader->getProgram()->compiled() : nullptr;
     if (!program) program = ShaderState::spriteDefault()->getProgram()->compiled();
-    if (!program || (_paint.texture && !_paint.texture->bind())) return false;
-    program->use(_uniforms, *_paint.shader);
-    applyBlend(_paint.blend);
+    if (!program || (paint.texture && !paint.texture->bind())) return false;
+    program->use(_uniforms, *paint.shader);
+    applyBlend(paint.blend);
     return true;
 }
 

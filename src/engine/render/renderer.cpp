@@ -33,11 +33,6 @@ Rect boundsOf(const Quad& quad) {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
-/// False for a rectangle with a corner that is not a number.
-bool overlap(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && a.maxX() > b.minX() && a.minY() < b.maxY() && a.maxY() > b.minY();
-}
-
 /// From now on a pixel whose stencil value passes the test is given `change`, and the colours stay as they are.
 void writeStencil(GLenum test, int reference, GLenum change) {
     glEnable(GL_STENCIL_TEST);
@@ -82,7 +77,7 @@ struct Renderer::State {
         const float margin = 1 / pixelScale().x;
         const Rect widened{area.origin - Vec2{margin, margin},
                            {area.size.width + 2 * margin, area.size.height + 2 * margin}};
-        batch.add({nullptr, &solid}, Quad::of(widened, {}, kWholeTexture, {}));
+        batch.add({nullptr, &solid}, Quad::of(widened, {}, kWholeTexture, {}), widened);
         batch.flush();
     }
 
@@ -158,7 +153,7 @@ void Renderer::drawQuad(const Paint& paint, const Quad& quad) {
     const Rect bounds = boundsOf(quad);
     if (!overlap(bounds, _state->clips.back())) return;
     if (auto& mask = _state->mask) mask->bounds = bounds.united(mask->bounds.value_or(bounds));
-    _state->batch.add(_state->resolve(paint), quad);
+    _state->batch.add(_state->resolve(paint), quad, bounds);
 }
 
 void Renderer::fillRect(const Rect& rect, runtime::Rgba color, const runtime::Affine& toWorld) {

@@ -81,6 +81,41 @@ TEST_F(Drawing, QuadsOfOnePaintShareADrawCallAndThoseOffScreenCostNone) {
     EXPECT_THAT(at(99, 99), isNear(kRed)) << "a quad beyond the first full batch";
 }
 
+/// Chips and their marks, in drawing order: a quad may go out ahead only of pictures that it does not touch.
+TEST_F(Drawing, AQuadJoinsAnEarlierCallOfItsPaintOnlyPastWhatItDoesNotOverlap) {
+    const struct {
+        const char* layout;
+        float secondChipX;  // The first chip spans 10 to 30 and its mark 15 to 25; the second mark spans 65 to 75.
+        int drawCalls;
+        Rgba at22;
+    } cases[] = {
+        {"apart", 70, 2, kBlue},
+        {"the second chip covers part of the first mark", 30, 3, kRed},
+    };
+    const auto red = addSprite(kRed)->getTexture();
+    const auto blue = addSprite(kBlue)->getTexture();
+    const auto place = [this](const std::shared_ptr<Texture>& texture, float x, float size) {
+        auto* sprite = make<Sprite>(texture, Rect{{0, 0}, {size, size}});
+        sprite->setPosition(x, 50);
+        root->addChild(sprite);
+    };
+    for (const auto& [layout, secondChipX, drawCalls, at22] : cases) {
+        root->removeAllChildren();
+        place(red, 20, 20);
+        place(blue, 20, 10);
+        place(red, secondChipX, 20);
+        place(blue, 70, 10);
+        render();
+
+        EXPECT_EQ(screen.renderer().drawCalls(), drawCalls) << layout;
+        EXPECT_THAT(at(12, 50), isNear(kRed)) << layout;
+        EXPECT_THAT(at(17, 50), isNear(kBlue)) << layout;
+        EXPECT_THAT(at(22, 50), isNear(at22)) << layout;
+        EXPECT_THAT(at(70, 50), isNear(kBlue)) << layout;
+        EXPECT_THAT(at(static_cast<int>(secondChipX) + 8, 50), isNear(kRed)) << layout;
+    }
+}
+
 TEST_F(Drawing, ScissorsNestAndFollowTheViewport) {
     Renderer& renderer = screen.renderer();
     renderer.beginFrame({20, 10, 50, 50}, {100, 100});
