@@ -4,7 +4,10 @@
 #include "records/economy/billing.h"
 #include "records/economy/jewelry.h"
 #include "records/economy/remote_config.h"
+#include "records/economy/shop.h"
+#include "records/economy/stock_kinds.h"
 #include "records/meta_factory.h"
+#include "support/kavrel/log_messages.h"
 #include "support/kavrel/record_forms.h"
 #include "support/runtime/log_capture.h"
 
@@ -42,8 +45,12 @@ TEST(EconomyRecords, EnumerationsAcceptOnlyTheirValues) {
         {"ConfCondition", "operation", {0, 1}, {-1, 2}},
         {"ConfCondition", "event", {0, 93, 157, 410, 1000}, {94, 420}},
         {"ProtoMysteryBox", "level_rarity", {1, 7}, {0, 8}},
+        {"ProtoJewelry", "level_rarity", {1, 7}, {0, 8}},
+        {"ConfRarity", "level", {1, 7}, {0, 8}},
         {"ConfGem", "type", {0, 18}, {-1, 19}},
+        {"ProtoJewelry", "type", {0, 18}, {-1, 19}},
         {"ConfModifier", "type", {0, 1, 15, 55}, {-5, 2, 56}},
+        {"ConfGroupModifier", "type", {0, 5, 50}, {3, 56}},
         {"ConfDailyTask", "type", {1, 3}, {0, 4}},
         {"ConfNotificationMessage", "type", {0, 1}, {2}},
         {"ConfFirebaseEvent", "type_ev", {0, 5}, {6}},
@@ -58,6 +65,39 @@ TEST(EconomyRecords, EnumerationsAcceptOnlyTheirValues) {
         for (int32_t value : each.refused)
             EXPECT_FALSE(accepts(value)) << each.record << "." << each.field << " " << value;
     }
+}
+
+/// Writes a Record whose `member` holds `good` and then each value, and reads it back; a refused value fails there.
+template <class Record, class List>
+void expectElements(List member, int32_t good, std::initializer_list<int32_t> accepted,
+                    std::initializer_list<int32_t> refused, const std::string& name) {
+    using Element = typename std::remove_reference_t<decltype(Record().*member)>::value_type;
+    const auto reads = [&](int32_t value) {
+        Record written;
+        (written.*member) = {static_cast<Element>(good), static_cast<Element>(value)};
+        const support::LogCapture log;
+        Record read;
+        const DataError error = support::readMsgpack(read, support::toMsgpack(written));
+        if (error != kDataOk) {
+            EXPECT_EQ(error, kDataInvalid);
+            EXPECT_EQ(support::messages(log).at(0), "Bad enum value " + std::to_string(value) + " for '" + name + "'");
+        }
+        return error == kDataOk && read == written;
+    };
+    for (int32_t value : accepted) EXPECT_TRUE(reads(value)) << name << " " << value;
+    for (int32_t value : refused) EXPECT_FALSE(reads(value)) << name << " " << value;
+}
+
+TEST(EconomyRecords, EveryElementOfAListOfEnumerationsIsChecked) {
+    expectElements<ProtoStockPackage>(&ProtoStockPackage::inventory_groups, 10, {10, 60}, {0, 15, 70},
+                                      "inventory_groups_tmp__");
+    expectElements<ProtoShop>(&ProtoShop::omit_goods_flags, 0, {0, 6}, {-1, 7}, "omit_goods_flags_tmp__");
+    expectElements<ConfShopSection>(&ConfShopSection::goods_flags, 0, {0, 6}, {-1, 7}, "goods_flags_tmp__");
+    expectElements<ConfProduct>(&ConfProduct::flags, 6, {0, 6}, {7}, "flags_tmp__");
+    expectElements<ConfCondition>(&ConfCondition::tags_or, 0, {10, 70}, {15, 80}, "tags_or_tmp__");
+    expectElements<ConfCondition>(&ConfCondition::tags_and, 70, {0, 40}, {-10, 75}, "tags_and_tmp__");
+    expectElements<ConfModifiers>(&ConfModifiers::ignore_condition, 10, {1, 55}, {3, 56}, "ignore_condition_tmp__");
+    expectElements<ConfModifiers>(&ConfModifiers::special_case, 0, {5, 50}, {2, -5}, "special_case_tmp__");
 }
 
 TEST(EconomyRecords, ABillingItemHasRoomFor63BytesOfIdAndFiveRewards) {

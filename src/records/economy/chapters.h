@@ -23,7 +23,7 @@ struct ConfChapter : ConfBase {
     std::vector<ConfigId> levels;       ///< In map order; a page has room for 20.
     ConfCondition open_condition;       ///< The chapter can be played while this holds.
     ResourceRef stub;                   ///< Not read.
-    ResourceRef image;                  ///< Not read.
+    ResourceRef image;                  ///< Its picture on the map.
     std::vector<ResourceRef> level_bg;  ///< Backgrounds, one of which is drawn for each stage.
     std::vector<StarsReward> srewards;  ///< In ascending order of stars.
     ConfigId token_reward = 0;          ///< The stock that counts the star rewards paid.
