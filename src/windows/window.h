@@ -1,13 +1,14 @@
 // The template that every window derives from, over its own class:
 //
-//     class AskWindow : public Window<AskWindow> {
+//     class ErrorWindow : public Window<ErrorWindow> {
 //     public:
-//         static constexpr const char* kLinkid = "AskWindow";
-//         explicit AskWindow(std::string question);
+//         static constexpr const char* kLinkid = "ErrorWindow";
+//         ErrorWindow(std::string title, std::string description, std::string continueText);
+//     private:
 //         bool initWindow() override;
 //     };
 //
-//     stack->push(AskWindow::create("Really?"));
+//     stack->push(ErrorWindow::create("Oops", "The purchase did not go through.", "OK"));
 //
 // All that does not depend on the class is in WindowCore.
 #pragma once

@@ -25,6 +25,17 @@ TEST(Analytics, NamesTheConfigurationsThatItKnows) {
     EXPECT_EQ(Analytics::id2str(configId("@chapters/chapter012")), "");
 }
 
+TEST(Analytics, AttributionStartsInProductionAndTracksRevenueWithItsOwnTokens) {
+    support::FakeHost host;
+    AdjustHandler::init();
+    AdjustHandler::trackRevenue(0.99f, "USD");
+    AdjustHandler::onPause();
+    AdjustHandler::onResume();
+    EXPECT_THAT(host.calls("attribution."), testing::ElementsAre("attribution.start(pq8rz2nkh7td, true)",
+                                                                 "attribution.trackRevenue(wd9jmx, 0.990000, USD)",
+                                                                 "attribution.onPause()", "attribution.onResume()"));
+}
+
 TEST(Device, WithoutAJavaSideEveryAnswerIsEmpty) {
     EXPECT_FALSE(os_is_connected());
     EXPECT_EQ(os_get_version(), "");

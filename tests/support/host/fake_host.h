@@ -103,6 +103,8 @@ public:
         void trackRevenue(Text token, float amount, Text currency) override {
             host.record("attribution.trackRevenue", {token, std::to_string(amount), currency});
         }
+        void onPause() override { host.record("attribution.onPause"); }
+        void onResume() override { host.record("attribution.onResume"); }
     } attribution{*this};
 
 private:
