@@ -1,5 +1,5 @@
 # Fails if a file of src/ includes a layer that its own layer may not include. The compiler finds most such includes,
-# but not one in a header that only the layers above compile, nor one that climbs out of its folder with "..".
+# but not one in a header that only the layers above compile, nor one that climbs out of a folder with "..".
 #
 #     cmake -DSOURCE=<src folder> -DRULES=<file> -P check_layers.cmake
 #
@@ -21,7 +21,9 @@ function(reached_layer result file included quoted)
         get_filename_component(found ${folder}/${included} ABSOLUTE)
         file(RELATIVE_PATH found ${SOURCE} ${found})
     else()
-        set(found ${included})
+        # Lexically, as "engine/../board/x.h" reaches board through the link that the include path holds.
+        get_filename_component(found ${SOURCE}/${included} ABSOLUTE)
+        file(RELATIVE_PATH found ${SOURCE} ${found})
     endif()
     string(REGEX REPLACE "/.*" "" top "${found}")
     if(top STREQUAL ".." OR top IN_LIST layers)
