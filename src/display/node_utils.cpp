@@ -19,7 +19,8 @@ engine::Rect NodeUtils::getBoundingBoxWithChilds(const engine::Node* node) {
     // A node without a size of its own must not drag its origin into the box.
     auto child = children.begin();
     if (box.size.width == 0) box = boxOf(*child++);
-    if (dynamic_cast<const MaskNode*>(node)) return box;
+    // A mask is a clipping node; asking that first spares the cast for every other node.
+    if (node->bracketsSubtree() && dynamic_cast<const MaskNode*>(node)) return box;
 
     for (; child != children.end(); ++child) {
         const bool isOutline = (*child)->getUserData() == node;

@@ -1,6 +1,7 @@
 // Points, sizes, rectangles and affine maps of the plane. The y axis points up.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace runtime {
@@ -56,8 +57,15 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
     }
+    /// From the corner with the least x and y to the one with the most; of size 0 where the second lies before.
+    static constexpr Rect between(Vec2 low, Vec2 high) {
+        return {low, {std::max(high.x - low.x, 0.f), std::max(high.y - low.y, 0.f)}};
+    }
     /// The smallest rectangle that holds both.
-    Rect united(const Rect& other) const;
+    constexpr Rect united(const Rect& other) const {
+        return between({std::min(minX(), other.minX()), std::min(minY(), other.minY())},
+                       {std::max(maxX(), other.maxX()), std::max(maxY(), other.maxY())});
+    }
     /// What both cover; of size 0 when they lie apart.
     Rect intersected(const Rect& other) const;
 };
@@ -68,7 +76,17 @@ struct Affine {
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The smallest upright rectangle that holds the mapped one.
-    Rect bounds(const Rect& rect) const;
+    constexpr Rect bounds(const Rect& rect) const {
+        const Vec2 corners[] = {apply(rect.origin), apply({rect.maxX(), rect.minY()}),
+                                apply({rect.minX(), rect.maxY()}), apply({rect.maxX(), rect.maxY()})};
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2 corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return Rect::between(low, high);
+    }
     /// A map that flattens the plane has no inverse; the result then takes every point far outside any screen.
     Affine inverted() const;
 
