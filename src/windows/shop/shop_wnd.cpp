@@ -1,5 +1,7 @@
 #include "windows/shop/shop_wnd.h"
 
+#include <algorithm>
+
 #include "engine/widgets/list_view.h"
 #include "kavrel/text/fmt.h"
 #include "meta/game.h"
@@ -75,8 +77,9 @@ bool ShopWnd::fillRow(Node* row, const ProtoStock& stock) {
 bool ShopWnd::addOffer(Node* row, const Offer& offer, const std::string& description) {
     const StockAmount* listed = listPrice(*offer.stock);
     if (!listed) return false;
-    // Reduced in 64 bits: a large price times the percentage would overflow 32.
-    const auto reduction = static_cast<uint32_t>(uint64_t{listed->amount} * offer.discount / 100);
+    // Reduced in 64 bits: a large price times the percentage would overflow 32. More than all of it is all of it.
+    constexpr uint32_t kWhole = 100;
+    const auto reduction = static_cast<uint32_t>(uint64_t{listed->amount} * std::min(offer.discount, kWhole) / kWhole);
     const StockAmount price{listed->proto_id, listed->amount - reduction};
 
     setText("txt_description", description, true, row);

@@ -87,11 +87,13 @@ TEST_F(Shop, ADiscountIsRoundedDownAndShowsTheListPrice) {
     sellPack(200, 100, "@b");
     sellPack(200, 0, "@c");
     sellPack(50'000'000, 90, "@d");
+    sellPack(200, 150, "@e");
     openShop();
     EXPECT_EQ(rowText(*shop, 0, "txt_price"), "68");
     EXPECT_EQ(rowText(*shop, 3, "txt_price"), "5000000") << "A large price must not overflow its reduction";
     EXPECT_EQ(rowText(*shop, 0, "txt_old_price"), "101");
     EXPECT_EQ(rowText(*shop, 1, "txt_price"), "0");
+    EXPECT_EQ(rowText(*shop, 4, "txt_price"), "0") << "A discount above 100 must not wrap the price round";
     for (const char* part : {"txt_old_price", "old_price_mark"}) {
         EXPECT_TRUE(rowPart(*shop, 0, part).isVisible());
         EXPECT_FALSE(rowPart(*shop, 2, part).isVisible());
