@@ -1,6 +1,7 @@
 #include "display/clips/movie_clip_layer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "display/assets/placement.h"
 #include "display/clips/movie_clip_node.h"
@@ -43,7 +44,8 @@ DataObjectTransform tweenAt(uint32_t timeMs, const DataKeyframe& from, const Dat
 
 /// Pauses a nested clip and has it show its current frame. Null if the node is no clip.
 MovieClipNode* freeze(Node* node) {
-    auto* clip = dynamic_cast<MovieClipNode*>(node);
+    // Every frame of every layer asks this; with no class below it, the exact type answers it faster than a cast.
+    auto* clip = typeid(*node) == typeid(MovieClipNode) ? static_cast<MovieClipNode*>(node) : nullptr;
     if (clip) {
         clip->pauseClip();
         clip->update(0);

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class MovieClipNode : public EntityNode {
+class MovieClipNode final : public EntityNode {
 public:
     /// May remove the clip from its parent.
     using Callback = std::function<void(MovieClipNode*)>;
