@@ -224,33 +224,33 @@ private:
         field = value;
     }
 
-    Node* _parent = nullptr;
-    std::vector<RefPtr<Node>> _children;
-    std::vector<RefPtr<Listener>> _listeners;
-    std::string _name;
-    int _tag = kNoTag;
+    // What each frame's walks through the tree read of every node comes first, so that they cost few cache lines.
     const void* _userData = nullptr;
+    std::vector<RefPtr<Node>> _children;
+    int _localZOrder = 0;
+    float _globalZOrder = 0;
+    Rgba _tint;
+    Rgba _displayedTint;
+    bool _visible = true;
+    bool _isDrawGroup = false;
+    bool _cascadesOpacity = false;
+    bool _cascadesColor = false;
+    mutable bool _transformIsStale = false;
+    mutable Affine _transform;
+    mutable Size _transformedSize;  ///< The content size that the transform was made for.
+    Size _contentSize;
+    std::shared_ptr<ShaderState> _shader;
 
     Vec2 _position;
     float _positionZ = 0;
     Vec2 _anchor;
-    Size _contentSize;
     Vec2 _scale{1, 1};
     Vec2 _skew;
-    mutable Affine _transform;
-    mutable Size _transformedSize;  ///< The content size that the transform was made for.
-    mutable bool _transformIsStale = false;
 
-    std::shared_ptr<ShaderState> _shader;
-    Rgba _tint;
-    Rgba _displayedTint;
-    bool _visible = true;
-    bool _cascadesOpacity = false;
-    bool _cascadesColor = false;
-
-    int _localZOrder = 0;
-    float _globalZOrder = 0;
-    bool _isDrawGroup = false;
+    Node* _parent = nullptr;
+    std::vector<RefPtr<Listener>> _listeners;
+    std::string _name;
+    int _tag = kNoTag;
 
     bool _running = false;
     bool _finishedEntering = false;
