@@ -50,7 +50,7 @@ void DrawOrder::collect(Node& node, const Item& parent) {
     auto child = node.getChildren().begin();
     const auto end = node.getChildren().end();
     for (; drawing && child != end && (*child)->getLocalZOrder() < 0; ++child) collect(**child, item);
-    if (drawing || !node.getListeners().empty()) _items.push_back(item);
+    if (drawing ? node.drawsItself() : !node.getListeners().empty()) _items.push_back(item);
     for (; child != end; ++child) collect(**child, item);
 
     if (node.isDrawGroup()) {

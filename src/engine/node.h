@@ -147,6 +147,9 @@ public:
 
     /// Draws the node alone, without its children.
     virtual void draw(Renderer& renderer, const Affine& toWorld);
+    /// True for a node whose draw() shows something. A frame asks only these to draw, and brackets only what they
+    /// show; the others are places in the tree.
+    virtual bool drawsItself() const { return false; }
     /// A node that answers true has all drawing of itself and its subtree put between beginSubtree and endSubtree.
     /// The pairs nest, and come more than once a frame when a global z splits the subtree.
     virtual bool bracketsSubtree() const { return false; }

@@ -16,17 +16,19 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 
-/// Writes its letter when it is drawn, and parentheses around its subtree if it brackets that.
+/// Writes its letter when it is drawn, unless it shows nothing, and parentheses around its subtree if it brackets that.
 struct Letter : Node {
     Letter(std::string& paper, char mark) : page(paper), letter(mark) {}
 
     void draw(Renderer&, const Affine&) override { page += letter; }
+    bool drawsItself() const override { return shows; }
     bool bracketsSubtree() const override { return brackets; }
     void beginSubtree(Renderer&, const Affine&) override { page += '('; }
     void endSubtree(Renderer&, const Affine&) override { page += ')'; }
 
     std::string& page;
     char letter;
+    bool shows = true;
     bool brackets = false;
 };
 
@@ -84,6 +86,15 @@ TEST_F(DrawingOrder, ALiftedNodeIsPutBackInsideEveryBracketAroundIt) {
 
     lifted->setGlobalZOrder(1);
     EXPECT_EQ(drawn(), "(a(b)d)(e)((c))");
+}
+
+TEST_F(DrawingOrder, OnlyWhatShowsSomethingIsDrawnOrBracketed) {
+    Letter* empty = add(root, 'x');
+    Letter* holder = add(root, 'y');
+    add(holder, 'z');
+    empty->shows = holder->shows = false;
+    empty->brackets = holder->brackets = true;
+    EXPECT_EQ(drawn(), "(z)");
 }
 
 TEST_F(DrawingOrder, AClippingLayoutCutsItsChildrenOffAtItsEdges) {

@@ -33,6 +33,7 @@ public:
     /// Emits what is due in that time and switches off. Unlike update(), it does not age the particles already alive.
     void emitAtOnce(float seconds);
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 
 private:
     void emit(float seconds);

@@ -11,6 +11,7 @@ public:
     explicit ColorLayer(Rgba color, Size size = {});
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
     void drawDot(Vec2 center, float radius, RgbaF color);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 
 private:
     struct Triangle {

@@ -17,6 +17,7 @@ public:
 
     void update(float seconds) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 
 private:
     struct Joint {

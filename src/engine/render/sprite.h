@@ -27,6 +27,7 @@ public:
     void setBlendFunc(BlendFunc blend) { _blend = blend; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -80,6 +80,7 @@ public:
     const std::optional<Shadow>& getShadow() const { return _looks.shadow; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 
 private:
     struct Looks {

@@ -19,6 +19,7 @@ public:
 
     void update(float seconds) override { _secondsAtRest += seconds; }
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsItself() const override { return true; }
 
 protected:
     void onEnter() override { scheduleUpdate(); }

@@ -20,6 +20,7 @@ public:
     void draw(engine::Renderer& renderer, const engine::Affine&) override {
         if (!std::exchange(_rehearsed, true)) rehearseEffects(renderer);
     }
+    bool drawsItself() const override { return !_rehearsed; }
 
 protected:
     void onTouchesBegan(Grid::Touches touches) override { _grid.touchesBegan(touches); }
