@@ -13,6 +13,7 @@ engine::Rect NodeUtils::getBoundingBoxWithChilds(const engine::Node* node) {
     const auto& children = node->getChildren();
     if (children.empty()) return box;
 
+    engine::prefetchChildren(*node);
     const engine::Affine& toParent = node->getNodeToParentTransform();
     const auto boxOf = [&](const engine::Node* child) { return toParent.bounds(getBoundingBoxWithChilds(child)); };
 

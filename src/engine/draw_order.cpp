@@ -47,8 +47,10 @@ void DrawOrder::collect(Node& node, const Item& parent) {
     }
 
     const size_t first = _items.size();
-    auto child = node.getChildren().begin();
-    const auto end = node.getChildren().end();
+    const auto& children = node.getChildren();
+    prefetchChildren(node);
+    auto child = children.begin();
+    const auto end = children.end();
     for (; drawing && child != end && (*child)->getLocalZOrder() < 0; ++child) collect(**child, item);
     if (drawing ? node.drawsItself() : !node.getListeners().empty()) _items.push_back(item);
     for (; child != end; ++child) collect(**child, item);

@@ -262,4 +262,14 @@ private:
     int _runningActions = 0;
 };
 
+/// A walk through a tree waits mostly for nodes to come from memory. Asking for all children of a node at once, before
+/// visiting the first, lets those waits overlap; it changes nothing else.
+inline void prefetchChildren(const Node& node) {
+    for (const RefPtr<Node>& child : node.getChildren()) {
+        const auto* bytes = reinterpret_cast<const char*>(child.get());
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);  // What a frame reads of a node lies in its first two cache lines.
+    }
+}
+
 }  // namespace engine
