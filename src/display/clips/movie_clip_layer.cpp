@@ -42,10 +42,14 @@ DataObjectTransform tweenAt(uint32_t timeMs, const DataKeyframe& from, const Dat
             .alpha = lerp_flash(a.alpha, b.alpha, progress, ease)};
 }
 
+/// Every frame of every layer asks this; with no class below it, the exact type answers it faster than a cast.
+bool isClip(const Node& node) {
+    return typeid(node) == typeid(MovieClipNode);
+}
+
 /// Pauses a nested clip and has it show its current frame. Null if the node is no clip.
 MovieClipNode* freeze(Node* node) {
-    // Every frame of every layer asks this; with no class below it, the exact type answers it faster than a cast.
-    auto* clip = typeid(*node) == typeid(MovieClipNode) ? static_cast<MovieClipNode*>(node) : nullptr;
+    auto* clip = isClip(*node) ? static_cast<MovieClipNode*>(node) : nullptr;
     if (clip) {
         clip->pauseClip();
         clip->update(0);
@@ -71,12 +75,15 @@ void MovieClipLayer::update(uint32_t totalMs, float seconds, PlayMode mode) {
     curFrame();
     nextFrame();
     // Nodes start hidden, and keyframe 0 is current from the start without any change.
-    if (_current != _previous || _current == 0) {
+    if (_current != _previous) {
         hideKeyFrame(_previous);
         showKeyFrame(_current);
+    } else if (_current == 0) {
+        showKeyFrameAgain();
     }
-    updateTransforms();
-    updateFrame(seconds);
+    Node& node = *getCurrentNode();
+    updateTransforms(node);
+    node.update(seconds);
 }
 
 void MovieClipLayer::reset(uint32_t timeMs) {
@@ -86,8 +93,9 @@ void MovieClipLayer::reset(uint32_t timeMs) {
     nextFrame();
     hideKeyFrame(_previous);
     showKeyFrame(_current);
-    updateTransforms();
-    updateFrame(0);
+    Node& node = *getCurrentNode();
+    updateTransforms(node);
+    node.update(0);
 }
 
 void MovieClipLayer::advanceTime(uint32_t totalMs, float seconds, PlayMode mode) {
@@ -125,19 +133,26 @@ void MovieClipLayer::hideKeyFrame(size_t keyframe) {
     freeze(node);
 }
 
-void MovieClipLayer::updateTransforms() {
+void MovieClipLayer::showKeyFrameAgain() {
+    Node* node = getNode(_current);
+    if (!isClip(*node)) {
+        // Hidden and shown again, with nothing between that could see it hidden.
+        node->setVisible(true);
+        return;
+    }
+    hideKeyFrame(_current);
+    showKeyFrame(_current);
+}
+
+void MovieClipLayer::updateTransforms(Node& node) {
     const DataKeyframe& current = *_keyframes[_current];
     const DataKeyframe& next = *_keyframes[_next];
     if (tweensInto(current, next)) {
         // A first keyframe that begins late is current before its time, and must not tween until then.
-        apply_transform(*getCurrentNode(), tweenAt(std::max(_time, current.time_ms), current, next));
+        apply_transform(node, tweenAt(std::max(_time, current.time_ms), current, next));
     } else if (_current != _previous) {
-        apply_transform(*getCurrentNode(), current.transform);
+        apply_transform(node, current.transform);
     }
-}
-
-void MovieClipLayer::updateFrame(float seconds) {
-    getCurrentNode()->update(seconds);
 }
 
 void MovieClipLayer::pause() {

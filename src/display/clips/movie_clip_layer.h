@@ -48,8 +48,9 @@ private:
     void nextFrame();
     void showKeyFrame(size_t keyframe);
     void hideKeyFrame(size_t keyframe);
-    void updateTransforms();
-    void updateFrame(float seconds);
+    /// At keyframe 0 the current keyframe is hidden and shown on every step.
+    void showKeyFrameAgain();
+    void updateTransforms(engine::Node& node);
 
     KeyFrames _keyframes;
     Nodes _nodes;
