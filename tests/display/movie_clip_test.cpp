@@ -251,5 +251,16 @@ TEST_F(Clip, ACloneOutlivesItsSourceWithLabelsMasksAndEmptyNodesOfItsOwn) {
     EXPECT_THAT(shown(copy), ElementsAre(0, 0));
 }
 
+TEST_F(Clip, ACloneOfAClipThatHasPlayedStepsItsOwnNodes) {
+    MovieClipNode* source = clipOf(100, {{keyframe(0, a), keyframe(50, b)}});
+    source->setTime(60);
+    const engine::RefPtr copy = source->clone();
+    engine::drainPool();
+
+    copy->setTime(0);
+    EXPECT_THAT(shown(copy), ElementsAre(1));
+    EXPECT_EQ(copy->getMclipLayer(0).getCurrentNode()->getParent(), copy.get());
+}
+
 }  // namespace
 }  // namespace game

@@ -61,8 +61,14 @@ MovieClipNode* freeze(Node* node) {
 
 Node* MovieClipLayer::getNode(size_t keyframe) const {
     if (keyframe >= _keyframes.size()) return nullptr;
-    const auto found = _nodes.find(_keyframes[keyframe]->symbol_id);
-    return found == _nodes.end() ? nullptr : found->second.get();
+    if (_keyframeNodes.size() != _keyframes.size()) {
+        _keyframeNodes.clear();
+        for (const DataKeyframe* each : _keyframes) {
+            const auto found = _nodes.find(each->symbol_id);
+            _keyframeNodes.push_back(found == _nodes.end() ? nullptr : found->second.get());
+        }
+    }
+    return _keyframeNodes[keyframe];
 }
 
 const DataKeyframe* MovieClipLayer::getCurrentKeyFrame() const {

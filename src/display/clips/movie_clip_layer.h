@@ -21,9 +21,15 @@ public:
     /// By the keyframes' `symbol_id`, each of which must have a node.
     using Nodes = std::map<uint32_t, engine::RefPtr<engine::Node>>;
 
-    KeyFrames& getKeyFrames() { return _keyframes; }
+    KeyFrames& getKeyFrames() {
+        _keyframeNodes.clear();  // They may change.
+        return _keyframes;
+    }
     const KeyFrames& getKeyFrames() const { return _keyframes; }
-    Nodes& getNodes() { return _nodes; }
+    Nodes& getNodes() {
+        _keyframeNodes.clear();
+        return _nodes;
+    }
     const Nodes& getNodes() const { return _nodes; }
 
     /// All three are null where there is no such keyframe.
@@ -54,6 +60,8 @@ private:
 
     KeyFrames _keyframes;
     Nodes _nodes;
+    /// The node of each keyframe, looked up once: every step of every layer asks for one.
+    mutable std::vector<engine::Node*> _keyframeNodes;
     size_t _current = 0;
     size_t _next = 0;
     size_t _previous = 0;
