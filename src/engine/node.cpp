@@ -20,7 +20,10 @@ Node::Node() = default;
 
 Node::~Node() {
     stopOwnActivity();
-    for (Node* child : _children) child->_parent = nullptr;
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->refreshTint();  // A child that lives on shows its own tint, as one removed does.
+    }
 }
 
 void Node::addChild(Node* child) {
@@ -118,6 +121,8 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::setOpacity(uint8_t opacity) {
+    // What is displayed follows every change above, so an unchanged opacity changes nothing. Clips set it each step.
+    if (_tint.a == opacity) return;
     _tint.a = opacity;
     refreshTint();
 }

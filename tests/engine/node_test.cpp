@@ -41,10 +41,17 @@ TEST(Ownership, ANewNodeLastsUntilTheFrameEndsUnlessSomeoneHoldsIt) {
     EXPECT_FALSE(child);
 }
 
-TEST(Ownership, AChildThatOutlivesItsParentIsAnOrphan) {
+TEST(Ownership, AChildThatOutlivesItsParentIsAnOrphanWithItsOwnTint) {
     const auto child = makeRef<Node>();
-    makeRef<Node>()->addChild(child);
+    auto parent = makeRef<Node>();
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(100);
+    parent->addChild(child);
+    EXPECT_EQ(child->getDisplayedOpacity(), 100);
+
+    parent.reset();
     EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
 }
 
 TEST(NodeTree, ChildrenAreOrderedByLocalZAndThenByArrival) {
