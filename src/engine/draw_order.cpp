@@ -51,14 +51,20 @@ void DrawOrder::collect(Node& node, const Item& parent) {
     prefetchChildren(node);
     auto child = children.begin();
     const auto end = children.end();
-    for (; drawing && child != end && (*child)->getLocalZOrder() < 0; ++child) collect(**child, item);
+    for (; drawing && child != end && (*child)->getLocalZOrder() < 0; ++child) collectChild(child, end, item);
     if (drawing ? node.drawsItself() : !node.getListeners().empty()) _items.push_back(item);
-    for (; child != end; ++child) collect(**child, item);
+    for (; child != end; ++child) collectChild(child, end, item);
 
     if (node.isDrawGroup()) {
         sortByGlobalZ(first);
         for (Item& member : std::span(_items).subspan(first)) member.globalZ = globalZ;
     }
+}
+
+void DrawOrder::collectChild(Children::const_iterator child, Children::const_iterator end, const Item& parent) {
+    // While this child's subtree is walked, the list of the next one's children comes from memory.
+    if (child + 1 != end) prefetchChildList(**(child + 1));
+    collect(**child, parent);
 }
 
 void DrawOrder::sortByGlobalZ(size_t first) {

@@ -36,8 +36,11 @@ private:
         int outer;
     };
 
+    using Children = std::vector<RefPtr<Node>>;
+
     void arrange(Node& root, Purpose purpose);
     void collect(Node& node, const Item& parent);
+    void collectChild(Children::const_iterator child, Children::const_iterator end, const Item& parent);
     void sortByGlobalZ(size_t first);
     void switchBracket(int from, int to, Renderer& renderer);
 

@@ -272,4 +272,9 @@ inline void prefetchChildren(const Node& node) {
     }
 }
 
+/// Asks for the list of a node's children, whose node is already at hand or on its way.
+inline void prefetchChildList(const Node& node) {
+    if (!node.getChildren().empty()) __builtin_prefetch(node.getChildren().data());
+}
+
 }  // namespace engine
