@@ -68,8 +68,8 @@ bool attachShader(const std::string& name, GLuint program, GLenum type, const st
 
 GlProgram::GlProgram(GlObject program)
     : _program(std::move(program)),
-      _designSizeLocation(locationOf("u_designSize")),
-      _timeLocation(locationOf("u_time")) {}
+      _designSizeLocation(glGetUniformLocation(_program.name(), "u_designSize")),
+      _timeLocation(glGetUniformLocation(_program.name(), "u_time")) {}
 
 std::unique_ptr<GlProgram> GlProgram::link(const std::string& name, const std::string& shadeSource) {
     GlObject program(GlObject::Kind::Program, glCreateProgram());
@@ -92,7 +92,7 @@ void GlProgram::use(const FrameUniforms& frame, const ShaderState& state) const 
     glUniform1f(_timeLocation, frame.time);
     for (const auto& [name, value] : state.getUniforms()) {
         // GL ignores the location that it gives for a uniform which the program does not have.
-        const int location = locationOf(name.c_str());
+        const int location = locationOf(name);
         if (const auto* pair = std::get_if<runtime::Vec2>(&value)) {
             glUniform2f(location, pair->x, pair->y);
         } else {
@@ -101,8 +101,11 @@ void GlProgram::use(const FrameUniforms& frame, const ShaderState& state) const 
     }
 }
 
-int GlProgram::locationOf(const char* uniform) const {
-    return glGetUniformLocation(_program.name(), uniform);
+int GlProgram::locationOf(const std::string& uniform) const {
+    for (const auto& [name, location] : _locations) {
+        if (name == uniform) return location;
+    }
+    return _locations.emplace_back(uniform, glGetUniformLocation(_program.name(), uniform.c_str())).second;
 }
 
 }  // namespace engine

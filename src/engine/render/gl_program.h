@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl_object.h"
@@ -28,11 +29,13 @@ public:
     void use(const FrameUniforms& frame, const ShaderState& state) const;
 
 private:
-    int locationOf(const char* uniform) const;
+    /// GL keeps a uniform where linking put it, so each name is asked for once.
+    int locationOf(const std::string& uniform) const;
 
     GlObject _program;
     int _designSizeLocation;
     int _timeLocation;
+    mutable std::vector<std::pair<std::string, int>> _locations;
 };
 
 }  // namespace engine
