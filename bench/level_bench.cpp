@@ -8,6 +8,7 @@
 
 #include "meta/navigator.h"
 #include "records/economy/chapters.h"
+#include "runtime/processor.h"
 #include "scenes/level/game_scene.h"
 #include "support/desktop/whole_game.h"
 #include "support/engine/offscreen.h"
@@ -129,8 +130,11 @@ private:
 
     void frame() {
         draw();
-        glFinish();
+        present();
     }
+
+    /// Waits for the last pixel, as the game's main loop does when it presents the frame.
+    static void present() { runtime::waitInPlace(glFinish); }
 
     /// A frame up to its last draw call.
     void draw() {
@@ -146,7 +150,7 @@ private:
         draw();
         mainThread.frames.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
         // Handing the frame to the rasteriser's threads, and waiting for them, is the rasteriser's part.
-        glFinish();
+        present();
         wall.frames.push_back(milliseconds(CLOCK_MONOTONIC) - wallBefore);
         allThreads.frames.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
         mostDrawCalls = std::max(mostDrawCalls, _screen.renderer().drawCalls());

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/input/input.h"
 #include "runtime/main_thread.h"
+#include "runtime/processor.h"
 #include "runtime/singleton.h"
 #include "runtime/task_pool.h"
 
@@ -83,7 +84,8 @@ void drawFrame(Director& director, float seconds) {
     renderer->beginFrame(view->getViewport(director.getVisibleSize()), director.getVisibleSize());
     director.draw(*renderer);
     renderer->endFrame();
-    view->present();
+    // Presenting waits for the rasteriser's threads; the main thread wakes where its data is still in the caches.
+    runtime::waitInPlace([view] { view->present(); });
 }
 
 }  // namespace
