@@ -7,6 +7,7 @@
 #include "engine/render/color_layer.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "runtime/processor.h"
 #include "runtime/singleton.h"
 #include "support/engine/offscreen.h"
 
@@ -65,7 +66,8 @@ void movingSprites(benchmark::State& state, Extent extent) {
         if (extent == Extent::EngineOnly) state.PauseTiming();
         renderer.endFrame();
         if (extent == Extent::RasterisingAside) state.PauseTiming();
-        glFinish();  // As a swap would; else the frames pile up in the driver, which keeps growing its lists for them.
+        // As the game presents a frame; else the frames pile up in the driver, which keeps growing its lists for them.
+        runtime::waitInPlace(glFinish);
         if (extent != Extent::WholeFrame) state.ResumeTiming();
     }
     state.counters["draw_calls"] = screen.renderer().drawCalls();

@@ -2,6 +2,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include "runtime/processor.h"
 #include "support/desktop/whole_game.h"
 #include "support/engine/offscreen.h"
 
@@ -25,7 +26,7 @@ void MenuFrame(benchmark::State& state) {
         screen.drawRunningScene();
 
         state.PauseTiming();
-        renderer.readFrame();
+        runtime::waitInPlace([&renderer] { renderer.readFrame(); });  // As the game waits when it presents a frame.
         state.ResumeTiming();
     }
     state.counters["draw_calls"] = renderer.drawCalls();
