@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/actions/action_runner.h"
 #include "engine/app/view.h"
 #include "engine/render/texture_cache.h"
+#include "runtime/heap.h"
 #include "runtime/main_thread.h"
 #include "runtime/platform_log.h"
 #include "runtime/scheduler.h"
@@ -63,6 +65,8 @@ void Director::step(float seconds) {
     ActionRunner::getInstance().update(seconds);
     runtime::Scheduler::getInstance().update(seconds);
     drainPool();
+    // The old scene has just gone, in the dark middle of the fade, where a longer frame is not seen.
+    if (std::exchange(_sceneWasReplaced, false)) runtime::returnFreeHeap();
 }
 
 void Director::advanceSceneChange(float seconds) {
@@ -88,6 +92,7 @@ void Director::runInstead(RefPtr<Scene> scene) {
     }
     if (auto* textures = runtime::Singleton<TextureCache>::peek()) textures->putBackdropsAway();
     _running = std::move(scene);
+    _sceneWasReplaced = true;
     if (_running) _running->enter();
 }
 

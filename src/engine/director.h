@@ -81,6 +81,7 @@ private:
     float _animationInterval = 1.f / 60;
     bool _animating = true;
     bool _ending = false;
+    bool _sceneWasReplaced = false;
 };
 
 }  // namespace engine
