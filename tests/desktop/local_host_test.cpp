@@ -151,6 +151,17 @@ TEST_F(OnTheDesktop, APurchaseThatFailsOrIsCancelledDeliversNothing) {
     EXPECT_EQ(coins(), 0u);
 }
 
+TEST_F(OnTheDesktop, APurchaseThatTheStoreCannotRecordIsDeclinedAndDeliversNothing) {
+    // As on a full disk, where the store's list of purchases cannot be written.
+    runtime::setWriteFault([](runtime::WriteStep, const std::string& path) { return path.ends_with("purchases.txt"); });
+    buy("coins_10");
+    play(0);
+    EXPECT_EQ(coins(), 0u);
+    EXPECT_THAT(file("events.log"), HasSubstr("billing_failure\tcoins_10"));
+    launch();
+    EXPECT_EQ(coins(), 0u);
+}
+
 TEST_F(OnTheDesktop, APurchaseCutOffBeforeItsAnswerIsDeliveredAtTheNextStartOnly) {
     buy("coins_10");
     launch({{Request::Restore, {.times = 2}}});

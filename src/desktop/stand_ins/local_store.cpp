@@ -43,9 +43,8 @@ void LocalStore::purchase(const std::string& name) {
     const Product product = payment(name);
     const bool isListed = std::any_of(_products.begin(), _products.end(), named(name));
 
-    if (isListed && _replies.succeeds(Request::Purchase)) {
-        _owned.push_back(product);
-        writeLedger();
+    // A purchase that the ledger does not hold would be gone at the next start, so it is declined.
+    if (isListed && _replies.succeeds(Request::Purchase) && record(product)) {
         _replies.send(Request::Purchase, [listener, product] { listener->onSuccess(product); });
     } else if (_replies.script(Request::Purchase).outcome == Outcome::Cancel) {
         _replies.send(Request::Purchase, [listener, product] { listener->onCanceled(product); });
@@ -75,12 +74,21 @@ Product LocalStore::payment(const std::string& name) {
     return {.name = name, .id = name, .transactionId = std::to_string(++_paymentsMade)};
 }
 
-void LocalStore::writeLedger() const {
+bool LocalStore::record(const Product& product) {
+    _owned.push_back(product);
+    if (writeLedger()) return true;
+    _owned.pop_back();
+    return false;
+}
+
+bool LocalStore::writeLedger() const {
     std::string ledger;
     for (const Product& product : _owned) ledger += product.name + "\n";
     if (runtime::writeFile(_ledgerPath, ledger) != runtime::WriteResult::Written) {
         KAVREL_ERROR("Could not write the list of purchases %s", _ledgerPath.c_str());
+        return false;
     }
+    return true;
 }
 
 }  // namespace game

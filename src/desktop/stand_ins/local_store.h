@@ -24,7 +24,9 @@ public:
 
 private:
     Product payment(const std::string& name);
-    void writeLedger() const;
+    /// Adds the product to what is owned if the ledger can be written; a failure is logged.
+    bool record(const Product& product);
+    bool writeLedger() const;
 
     std::string _ledgerPath;
     Replies& _replies;
