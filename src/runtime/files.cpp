@@ -187,15 +187,22 @@ WriteResult writeFile(std::string_view path, std::string_view bytes) {
     return WriteResult::Written;
 }
 
-bool retireFile(std::string_view path, std::string_view aside) {
+bool moveFile(std::string_view path, std::string_view to) {
     const std::string target = resolvePath(path);
-    const auto allowed = stepGuard(target);
-
     const LockedFolder folder(target);
-    const bool gone = (allowed(WriteStep::Rename) && std::rename(target.c_str(), resolvePath(aside).c_str()) == 0) ||
-                      (allowed(WriteStep::Remove) && removeFile(target));
-    if (gone) folder.sync();
-    return gone;
+    const bool moved =
+        stepGuard(target)(WriteStep::Rename) && std::rename(target.c_str(), resolvePath(to).c_str()) == 0;
+    if (moved) folder.sync();
+    return moved;
+}
+
+bool retireFile(std::string_view path, std::string_view aside) {
+    if (moveFile(path, aside)) return true;
+    const std::string target = resolvePath(path);
+    const LockedFolder folder(target);
+    const bool removed = stepGuard(target)(WriteStep::Remove) && removeFile(target);
+    if (removed) folder.sync();
+    return removed;
 }
 
 void setWriteFault(std::function<bool(WriteStep, const std::string&)> fails) {

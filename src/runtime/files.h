@@ -35,6 +35,8 @@ enum class WriteResult { Written, CannotCreate, Failed };
 /// the new one.
 WriteResult writeFile(std::string_view path, std::string_view bytes);
 
+/// Renames a file to `to`, in the same folder, in a way that lasts through a power cut. A file at `to` is replaced.
+bool moveFile(std::string_view path, std::string_view to);
 /// Takes a file from its path in a way that lasts through a power cut: it is renamed to `aside`, in the same folder, or
 /// removed if that fails. False if it is still there.
 bool retireFile(std::string_view path, std::string_view aside);

@@ -18,6 +18,7 @@ namespace {
 constexpr char kSaveFileName[] = "data.mp";
 constexpr char kSelfTestFileName[] = "test.mp";
 constexpr char kRetiredSuffix[] = ".old";
+constexpr char kUnreadableSuffix[] = ".unreadable";
 constexpr uint16_t kFolderMode = 0777;
 
 struct ReportedStorage {
@@ -55,6 +56,10 @@ std::string retiredPath(const std::string& path) {
     return path.empty() ? path : path + kRetiredSuffix;
 }
 
+std::string unreadablePath(const std::string& path) {
+    return path.empty() ? path : path + kUnreadableSuffix;
+}
+
 void addStorageDirectories(const std::vector<std::string>& directories) {
     ReportedStorage& storage = runtime::Singleton<ReportedStorage>::get();
     std::lock_guard lock(storage.mutex);
@@ -85,6 +90,18 @@ bool retireSaveFile(const std::string& path) {
     if (runtime::retireFile(path, retiredPath(path))) return true;
     KAVREL_ERROR("Could not retire the outdated save game %s", path.c_str());
     return false;
+}
+
+void setAsideUnreadable(const std::string& path) {
+    struct stat status;
+    // An empty file holds nothing to repair, and must not take the place of one that does.
+    if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) return;
+    const std::string aside = unreadablePath(path);
+    if (runtime::moveFile(path, aside)) {
+        KAVREL_WARNING("The save game %s cannot be read; it was moved to %s", path.c_str(), aside.c_str());
+    } else {
+        KAVREL_ERROR("Could not move the unreadable save game %s to %s", path.c_str(), aside.c_str());
+    }
 }
 
 bool save_to_storage_android(const std::string& directory, const std::string& bytes) {

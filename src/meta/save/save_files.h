@@ -17,6 +17,8 @@ std::string localSavePath();
 std::string backupPath(const std::string& directory);
 /// Where a file that was outdated and could not be replaced waits, as a last resort. Empty for an empty path.
 std::string retiredPath(const std::string& path);
+/// Where a copy that could not be read is kept for repair once a fresh game is about to replace it.
+std::string unreadablePath(const std::string& path);
 
 /// Adds to the storage directories that the host has reported. Safe on any thread.
 void addStorageDirectories(const std::vector<std::string>& directories);
@@ -29,6 +31,9 @@ std::string readSaveFile(const std::string& path);
 bool writeSaveFile(const std::string& path, const std::string& bytes);
 /// Moves the file to its retired path, or failing that removes it. False, and logged, if it is still there.
 bool retireSaveFile(const std::string& path);
+/// Moves a file that holds any bytes to its unreadable path, which then holds only the newest such file. Logs where it
+/// went, or that it could not be moved.
+void setAsideUnreadable(const std::string& path);
 /// Writes the copy under a storage directory, making its folder first.
 bool save_to_storage_android(const std::string& directory, const std::string& bytes);
 

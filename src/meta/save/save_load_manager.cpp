@@ -40,14 +40,17 @@ Copy readCopy(const std::string& path) {
     return {std::move(state), weight};
 }
 
-Copy storedState(const std::vector<std::string>& directories = storageDirectories()) {
-    // In the order in which they win a tie.
+/// Every file that a load reads, in the order in which they win a tie.
+std::vector<std::string> copyPaths(const std::vector<std::string>& directories = storageDirectories()) {
     std::vector<std::string> paths{localSavePath()};
     for (const std::string& directory : directories) paths.push_back(backupPath(directory));
     for (size_t i = 0; i <= directories.size(); ++i) paths.push_back(retiredPath(paths[i]));
+    return paths;
+}
 
+Copy storedState(const std::vector<std::string>& directories = storageDirectories()) {
     Copy heaviest;
-    for (const std::string& path : paths) {
+    for (const std::string& path : copyPaths(directories)) {
         if (Copy copy = readCopy(path); copy.weight > heaviest.weight) heaviest = std::move(copy);
     }
     return heaviest;
@@ -151,6 +154,10 @@ void SaveLoadManager::receiveCloudState(const std::string& bytes) {
 
     if (local.weight == kUnreadable || (local.weight == 0 && cloudWeight > 0)) {
         KAVREL_TRACE("Glintrove load from cloud");
+        // A fresh game is about to start, and its first save would write over whatever a repair could still read.
+        if (local.weight == kUnreadable && cloudError != kDataOk && pendingLoad()) {
+            for (const std::string& path : copyPaths()) setAsideUnreadable(path);
+        }
         runOnce(pendingLoad(), cloud, cloudError);
     } else {
         KAVREL_TRACE("Glintrove load from local state");

@@ -37,6 +37,13 @@ struct SaveAndLoad : testing::Test {
         folder.write(path.substr(folder.path().size()), bytes);
     }
 
+    /// Loads as the game does at its start, with the cloud's answer.
+    void start(const std::string& cloud) {
+        manager.loadAsync([](const DataGame&, DataError) {});
+        native::setStateData(cloud);
+        support::drainMainThread();
+    }
+
     support::LogCapture log;
     support::TempFolder folder;
     support::FakeHost host;
@@ -224,6 +231,40 @@ TEST_F(SaveAndLoad, TheCloudIsUsedOnlyWhenItHasTheOnlyProgress) {
         });
         support::drainMainThread();
         EXPECT_THAT(marks, ElementsAre(given.delivered)) << "case " << &given - cases;
+    }
+}
+
+TEST_F(SaveAndLoad, AFreshStartKeepsEveryCopyThatCannotBeReadForRepair) {
+    const std::string damaged[] = {local, card, retiredPath(external)};
+    for (const std::string& path : damaged) put(path, "noise in " + path);
+    put(unreadablePath(local), "noise set aside at an earlier start");
+    put(external, "");
+
+    start("");
+    ASSERT_TRUE(manager.save(savedState(0, 1)));
+    for (const std::string& path : damaged) {
+        EXPECT_EQ(runtime::readFile(unreadablePath(path)), "noise in " + path);
+        EXPECT_EQ(log.lines(path + " cannot be read; it was moved to " + unreadablePath(path)).size(), 1u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(unreadablePath(external)));
+}
+
+TEST_F(SaveAndLoad, OnlyAFreshStartSetsCopiesAside) {
+    const struct {
+        std::string card, cloud;
+        bool setAside;
+    } cases[] = {
+        {"noise", "", true},
+        {"noise", "noise", true},
+        {"noise", bytesOf(0, 1), false},
+        {bytesOf(0, 1), "", false},
+    };
+    for (const auto& given : cases) {
+        std::filesystem::remove(unreadablePath(local));
+        put(local, "noise");
+        put(card, given.card);
+        start(given.cloud);
+        EXPECT_EQ(std::filesystem::exists(unreadablePath(local)), given.setAside) << "case " << &given - cases;
     }
 }
 
