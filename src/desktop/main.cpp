@@ -4,6 +4,7 @@
 
 #include "desktop/command_line.h"
 #include "desktop/desktop_app.h"
+#include "desktop/folder_claim.h"
 #include "engine/app/main_loop.h"
 #include "engine/director.h"
 #include "host/settings.h"
@@ -52,8 +53,15 @@ int play(const Options& options) {
     if (!options.debugLevel.empty()) firstScene = [&] { return makeDebugScene(options.debugLevel, exitStatus); };
     if (options.language) engine::setDeviceLanguage(*options.language);
 
-    if (!openWindow(options)) return EXIT_FAILURE;
     const Folders folders = options.dataDirectory.empty() ? Folders::ofUser() : Folders::under(options.dataDirectory);
+    // Held until the last save has been written, as the loop ends.
+    const FolderClaim claim(folders);
+    if (!claim.refusal().empty()) {
+        std::fprintf(stderr, "voskarin: %s\n", claim.refusal().c_str());
+        return EXIT_FAILURE;
+    }
+
+    if (!openWindow(options)) return EXIT_FAILURE;
     engine::MainLoop loop(std::make_unique<DesktopApp>(folders, firstScene));
     return loop.run() ? exitStatus : EXIT_FAILURE;
 }

@@ -1,8 +1,11 @@
 // The program as a person starts it.
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <optional>
 
+#include "desktop/folder_claim.h"
 #include "runtime/files.h"
 #include "support/desktop/windowless_game.h"
 
@@ -18,6 +21,9 @@ using testing::MatchesRegex;
 auto isOneLineWith(const std::string& text) {
     return AllOf(MatchesRegex("voskarin: [^\n]*\n"), HasSubstr(text));
 }
+
+const std::vector<std::string> kNoDisplay{
+    "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=absent", "XDG_RUNTIME_DIR=/"};
 
 TEST(Program, PrintsItsHelpAndVersion) {
     for (const auto& [option, answer] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Voskarin 0.171"}}) {
@@ -69,11 +75,42 @@ TEST(Program, SaysWhichAssetIsMissingAndFindsThemInAnInstalledTree) {
 
 TEST(Program, WithoutADisplaySaysSoInOneLine) {
     const support::TempFolder folder;
-    ChildProcess program({gameProgram(), "--data-dir", folder.path()},
-                         {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=absent", "XDG_RUNTIME_DIR=/"});
+    ChildProcess program({gameProgram(), "--data-dir", folder.path()}, kNoDisplay);
     EXPECT_EQ(program.wait(), 1);
     EXPECT_THAT(program.errorOutput(), MatchesRegex("[^\n]*no display[^\n]*\n"));
     EXPECT_EQ(program.output(), "");
+}
+
+// Without a display, the window would be the first thing to fail.
+TEST(Program, RefusesADataFolderThatItCannotWriteBeforeItOpensAWindow) {
+    const support::TempFolder folder;
+    const std::string file = folder.write("file", "");
+    ChildProcess program({gameProgram(), "--data-dir", file}, kNoDisplay);
+    EXPECT_EQ(program.wait(), 1);
+    EXPECT_THAT(program.errorOutput(), isOneLineWith(file + "/: it is not a folder"));
+}
+
+TEST(Program, KeepsADataFolderToOneGameAtATimeUntilThatOneEndsInAnyWay) {
+    const support::TempFolder folder;
+    const std::vector<std::string> command{gameProgram(), "--data-dir", folder.path()};
+    std::optional<game::FolderClaim> held(std::in_place, game::Folders::under(folder.path()));
+    ChildProcess second(command, kNoDisplay);
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(second.errorOutput(), isOneLineWith("already running on the data folder " + folder.path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::filesystem::file_size(folder.path("voskarin.lock")), 0u);
+    held.reset();
+
+    const std::vector<std::string> offscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+    const auto loads = [](const ChildProcess& game) {
+        return support::eventually([&] { return game.errorOutput().find("Loading is complete") != std::string::npos; });
+    };
+    ChildProcess killed(command, offscreen);
+    ASSERT_TRUE(loads(killed));
+    EXPECT_EQ(killed.crash(), -SIGKILL);
+    ChildProcess next(command, offscreen);
+    EXPECT_TRUE(loads(next));
+    EXPECT_EQ(next.terminate(), 0);
 }
 
 TEST(Program, ReachesTheMenuWithoutAnAudioDevice) {

@@ -66,6 +66,11 @@ int ChildProcess::terminate() {
     return wait();
 }
 
+int ChildProcess::crash() {
+    if (!hasEnded()) kill(_id, SIGKILL);
+    return wait();
+}
+
 std::string ChildProcess::output() const {
     return runtime::readFile(_folder.path(kOutput)).value_or("");
 }

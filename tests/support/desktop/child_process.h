@@ -31,6 +31,8 @@ public:
     int wait(std::chrono::milliseconds limit = std::chrono::seconds(60));
     /// Sends SIGTERM and waits.
     int terminate();
+    /// Sends SIGKILL, as a crash would, and waits.
+    int crash();
 
     /// What it has written so far.
     std::string output() const;
