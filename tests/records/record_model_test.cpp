@@ -28,7 +28,9 @@ KAVREL_FAMILY(testRecords, Versioned)
 namespace {
 
 using namespace support;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Lines = std::vector<std::string>;
 
 /// The log lines of a failure that passes these steps, innermost first.
@@ -158,6 +160,7 @@ TEST(Records, AWriteFailureNamesItsStepsToo) {
     JSONWriter writer;
     EXPECT_EQ(withEmptySlot.write(writer), kDataInvalid);
     EXPECT_EQ(messages(log), chain("Error(-8, invalid data) ", {"(*all_it__)", "Body struct"}));
+    EXPECT_THAT(log.lines(), Each(HasSubstr("(writing.cpp:"))) << "A line gives the place of its own step";
 }
 
 TEST(Records, FixedCapacitiesAreFilledButNotExceeded) {
