@@ -42,6 +42,11 @@ TEST(Fmt, WritesTimesAndMoney) {
     for (const auto& [format, value, text] : cases) EXPECT_STREQ(format(value), text);
 }
 
+TEST(Fmt, AWaitTooLongForAnIntShowsAsTheLongestThatFits) {
+    EXPECT_STREQ(fmt_wait(3661), "01:01:01");
+    for (uint32_t seconds : {uint32_t{INT_MAX}, 1u << 31, UINT32_MAX}) EXPECT_STREQ(fmt_wait(seconds), "596523:14:07");
+}
+
 TEST(Fmt, ReplacesTheFirstOccurrenceWithinItsBuffer) {
     const char* text = "a-b-c";
     EXPECT_EQ(fmt_replace(text, "?", "+"), text);

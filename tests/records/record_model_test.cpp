@@ -28,8 +28,17 @@ KAVREL_FAMILY(testRecords, Versioned)
 namespace {
 
 using namespace support;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Lines = std::vector<std::string>;
+
+/// The log lines of a failure that passes these steps, innermost first.
+Lines chain(const std::string& error, std::initializer_list<const char*> steps) {
+    Lines lines;
+    for (const char* step : steps) lines.push_back(error + step);
+    return lines;
+}
 
 template <class Record>
 void expectRead(const std::string& json, DataError result, const Lines& logged) {
@@ -88,36 +97,70 @@ TEST(Records, ReflectedOnesRefuseExtraElementsAndPlainOnesIgnoreThem) {
 TEST(Records, AFailureLogsOneLineForEachLevelInnermostFirst) {
     expectRead<MetaTestStructChild>("[1]", kDataMissing,
                                     {"Error(-1, data missing) int_child", "Error(-1, data missing) Body struct"});
-    const auto chain = [](std::initializer_list<const char*> steps) {
-        Lines lines;
-        for (const char* step : steps) lines.push_back(std::string("Error(-2, not valid type) ") + step);
-        return lines;
+    const auto wrongType = [](std::initializer_list<const char*> steps) {
+        return chain("Error(-2, not valid type) ", steps);
     };
-    expectRead<ProtoBase>("[[]]", kDataWrongType, chain({"id", "Parent 'ConfBase' read error", "Body struct"}));
+    expectRead<ProtoBase>("[[]]", kDataWrongType, wrongType({"id", "Parent 'ConfBase' read error", "Body struct"}));
     expectRead<ConfGood>(
         R"([1,[[[2,"x"]]]])", kDataWrongType,
-        chain({"amount", "Body StockAmount", "items_tmp__", "Body ConfCost", "cost", "Body ConfGood"}));
-    expectRead<ConfReward>("[0,0,0,0,0,[5]]", kDataWrongType, chain({"Begin struct", "all_tmp__", "Body struct"}));
-    expectRead<ConfCost>("[5]", kDataWrongType, chain({"items", "Body ConfCost"}));
-    expectRead<MetaTestPODChild>("[[]]", kDataWrongType, chain({"int_field", "Body MetaTestPODChild"}));
+        wrongType({"amount", "Body StockAmount", "items_tmp__", "Body ConfCost", "cost", "Body ConfGood"}));
+    expectRead<ConfReward>("[0,0,0,0,0,[5]]", kDataWrongType, wrongType({"Begin struct", "all_tmp__", "Body struct"}));
+    expectRead<ConfCost>("[5]", kDataWrongType, wrongType({"items", "Body ConfCost"}));
+    expectRead<MetaTestPODChild>("[[]]", kDataWrongType, wrongType({"int_field", "Body MetaTestPODChild"}));
+}
+
+/// A MessagePack writer whose buffer holds so many array headers and values, and cannot grow.
+class FullWriter : public MSGPWriter {
+public:
+    explicit FullWriter(int room) : _room(room) {}
+
+    DataError writeI32(int32_t value) override { return fits() ? MSGPWriter::writeI32(value) : kDataBadAlloc; }
+    DataError writeU32(uint32_t value) override { return fits() ? MSGPWriter::writeU32(value) : kDataBadAlloc; }
+    DataError writeFloat(float value) override { return fits() ? MSGPWriter::writeFloat(value) : kDataBadAlloc; }
+    DataError writeString(const char* text, uint32_t length) override {
+        return fits() ? MSGPWriter::writeString(text, length) : kDataBadAlloc;
+    }
+    DataError beginArray(uint32_t count) override { return fits() ? MSGPWriter::beginArray(count) : kDataBadAlloc; }
+
+private:
+    bool fits() { return _room-- > 0; }
+
+    int _room;
+};
+
+template <class Record>
+Lines writeFailure(const Record& record, int room) {
+    const LogCapture log;
+    FullWriter writer(room);
+    EXPECT_EQ(record.write(writer), kDataBadAlloc);
+    return messages(log);
 }
 
 TEST(Records, AWriteFailureNamesItsStepsToo) {
-    struct NoTexts : JSONWriter {
-        DataError writeString(const char*, uint32_t) override { return kDataBadAlloc; }
-    } first, second;
+    ConfGood good;
+    good.cost.items = {{2, 3}};
+    const ConfCost& cost = good.cost;
+    const ProtoBase item;
+    const auto bad = [](std::initializer_list<const char*> steps) {
+        return chain("Error(-4, bad memory alloc) ", steps);
+    };
+    EXPECT_EQ(writeFailure(cost, 0), bad({"Begin ConfCost"}));
+    EXPECT_EQ(writeFailure(cost, 1), bad({"items", "Body ConfCost"}));
+    EXPECT_EQ(writeFailure(cost, 2), bad({"Begin StockAmount", "(*items_it__)", "Body ConfCost"}));
+    EXPECT_EQ(writeFailure(cost, 3), bad({"proto_id", "Body StockAmount", "(*items_it__)", "Body ConfCost"}));
+    EXPECT_EQ(writeFailure(good, 6),
+              bad({"amount", "Body StockAmount", "(*items_it__)", "Body ConfCost", "cost", "Body ConfGood"}));
+    EXPECT_EQ(writeFailure(MetaTestPODChild{}, 1), bad({"int_field", "Body MetaTestPODChild"}));
+    EXPECT_EQ(writeFailure(item, 2), bad({"strid", "Parent 'ConfBase' write error", "Body struct"}));
+    EXPECT_EQ(writeFailure(item, 6), bad({"lib", "Body ResourceRef", "image", "Body struct"}));
+
     const LogCapture log;
-    EXPECT_EQ(ProtoBase().write(first), kDataBadAlloc);
-    EXPECT_EQ(ResourceRef().write(second), kDataBadAlloc);
     MetaTestStructVirtual withEmptySlot;
     withEmptySlot.all.resize(1);
-    JSONWriter third;
-    EXPECT_EQ(withEmptySlot.write(third), kDataInvalid);
-    EXPECT_THAT(
-        messages(log),
-        ElementsAre("Error(-4, bad memory alloc) strid", "Error(-4, bad memory alloc) Parent 'ConfBase' write error",
-                    "Error(-4, bad memory alloc) Body struct", "Error(-4, bad memory alloc) lib",
-                    "Error(-8, invalid data) (*all_it__)", "Error(-8, invalid data) Body struct"));
+    JSONWriter writer;
+    EXPECT_EQ(withEmptySlot.write(writer), kDataInvalid);
+    EXPECT_EQ(messages(log), chain("Error(-8, invalid data) ", {"(*all_it__)", "Body struct"}));
+    EXPECT_THAT(log.lines(), Each(HasSubstr("(writing.cpp:"))) << "A line gives the place of its own step";
 }
 
 TEST(Records, FixedCapacitiesAreFilledButNotExceeded) {

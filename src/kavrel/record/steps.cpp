@@ -1,9 +1,11 @@
 #include "kavrel/record/steps.h"
 
+#include "kavrel/log.h"
+
 namespace game {
 
-DataError failedStep(DataError error, const std::string& step) {
-    KAVREL_ERROR("Error(%d, %s) %s", error, data_error_str(error), step.c_str());
+DataError failedStep(DataError error, const std::string& step, const char* file, int line) {
+    log(LogLevel::Error, file, line, "Error(%d, %s) %s", error, data_error_str(error), step.c_str());
     return error;
 }
 

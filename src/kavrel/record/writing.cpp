@@ -51,9 +51,8 @@ const MetaBaseStruct* asReflected(const RTTI& rtti, const void* record) {
 /// Writes the fields into the record's open array, and ends it.
 DataError completeRecord(const RTTI& rtti, const void* record, GameWriter& writer) {
     const MetaBaseStruct* reflected = asReflected(rtti, record);
-    if (DataError error = reflected ? reflected->_write(writer) : detail::writeFields(rtti, record, writer)) {
-        return reflected ? failedStep(error, recordStep("Body", rtti)) : error;
-    }
+    if (DataError error = reflected ? reflected->_write(writer) : detail::writeFields(rtti, record, writer))
+        return failedStep(error, recordStep("Body", rtti));
     if (DataError error = writer.endArray()) return failedStep(error, recordStep("End", rtti));
     return kDataOk;
 }

@@ -1,8 +1,10 @@
 #include "kavrel/text/fmt.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "kavrel/fixed_string.h"
@@ -85,6 +87,10 @@ const char* fmt_interval(int seconds) {
     if (seconds >= kHour) return inUnits(seconds / kHour, "HOUR");
     if (seconds >= kMinute) return inUnits(seconds / kMinute, "MIN");
     return inUnits(seconds, "SEC");
+}
+
+const char* fmt_wait(uint32_t seconds) {
+    return fmt_timer(static_cast<int>(std::min<uint32_t>(seconds, std::numeric_limits<int>::max())));
 }
 
 const char* fmt_money(int value) {

@@ -21,6 +21,9 @@ const char* fmt_timer(int seconds);
 const char* fmt_timer_min(int seconds);
 /// In the largest whole unit: "1 HOUR", "3 DAYS".
 const char* fmt_interval(int seconds);
+/// fmt_timer of a wait counted in unsigned seconds. One longer than an int holds, as when a limit was stamped while the
+/// clock stood decades ahead, shows as the longest that fits: "596523:14:07".
+const char* fmt_wait(uint32_t seconds);
 
 /// A positive value in groups of three digits: "1 234".
 const char* fmt_money(int value);

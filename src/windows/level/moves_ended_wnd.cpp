@@ -150,7 +150,7 @@ std::string MovesEndedWnd::videoObstacle() const {
     if (!os_is_connected()) return "offline";
     if (!VideoAdsMediator::isCached()) return "no ads";
     if (!limits().reached(videoLimit())) return "";
-    return fmt_timer(static_cast<int>(limits().getSecondsBeforeExpired(videoLimit())));
+    return fmt_wait(limits().getSecondsBeforeExpired(videoLimit()));
 }
 
 void MovesEndedWnd::update(float) {

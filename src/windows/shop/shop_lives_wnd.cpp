@@ -49,7 +49,7 @@ const char* videoObstacle() {
     if (!os_is_connected()) return "offline";
     if (!VideoAdsMediator::isCached()) return "no ads";
     GameLimits& limits = Game::getInstance().getLimits();
-    if (limits.reached(kVideoLimit)) return fmt_timer(static_cast<int>(limits.getSecondsBeforeExpired(kVideoLimit)));
+    if (limits.reached(kVideoLimit)) return fmt_wait(limits.getSecondsBeforeExpired(kVideoLimit));
     return nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 const char* timerText(uint32_t seconds) {
-    return seconds > 0 ? fmt_timer(static_cast<int>(seconds)) : "";
+    return seconds > 0 ? fmt_wait(seconds) : "";
 }
 
 }  // namespace

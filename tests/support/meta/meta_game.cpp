@@ -49,6 +49,13 @@ void MetaGame::wait(uint32_t seconds) {
     runtime::advanceWallClock(std::chrono::seconds(seconds));
 }
 
+void MetaGame::whileClockIsAhead(const std::function<void()>& stamp) {
+    const std::chrono::milliseconds now(runtime::wallClockMillis());
+    runtime::setWallClock(now + std::chrono::seconds(kDecadesAhead));
+    stamp();
+    runtime::setWallClock(now);
+}
+
 void MetaGame::restart() {
     Game::destroyInstance();
     state().load();

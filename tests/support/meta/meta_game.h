@@ -1,6 +1,7 @@
 // A running meta-game for a test: a stopped clock, a fake host and navigator, and a save in a folder of its own.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "meta/game.h"
@@ -16,6 +17,8 @@ namespace support {
 inline constexpr uint32_t kStartTime = 1'700'000'000;
 inline constexpr uint32_t kHour = 3600;
 inline constexpr uint32_t kDay = 24 * kHour;
+/// Some 68 years: a limit stamped while the clock stood this far ahead leaves a wait longer than an int holds.
+inline constexpr uint32_t kDecadesAhead = (1u << 31) - 60;
 
 /// The game has loaded, found no save, and holds nothing. The configuration is the test's to provide.
 class MetaGame {
@@ -31,6 +34,8 @@ public:
     /// Records a win of the first round and saves, as the end of a level does.
     static void win(const game::ConfLevel& level, uint32_t stars = 3, uint32_t score = 1000);
     static void wait(uint32_t seconds);
+    /// Runs `stamp` while the clock stands kDecadesAhead, then sets it back.
+    static void whileClockIsAhead(const std::function<void()>& stamp);
     /// Forgets whatever was not saved, and loads the rest.
     static void restart();
 

@@ -123,6 +123,14 @@ TEST_F(MovesOffer, SaysWhyThereIsNoVideo) {
     EXPECT_EQ(events("rewarded video start"), 1);
 }
 
+TEST_F(MovesOffer, AVideoLimitStampedWhileTheClockStoodDecadesAheadShowsTheLongestWaitThatFits) {
+    whileClockIsAhead([] { state().getLimits().inc({FirebaseHelper::getVideoTimeoutLimit().id, level(1).id}); });
+    host.video.cached = true;
+    offer();
+    stage.step();
+    EXPECT_EQ(text("btn_watch/btn_text"), "596523:14:07");
+}
+
 TEST_F(MovesOffer, CountsAVideoWhenItStartsAndPaysWhenItEnds) {
     startVideo();
     EXPECT_TRUE(state().getLimits().reached({FirebaseHelper::getVideoTimeoutLimit().id, level(1).id}));

@@ -150,6 +150,12 @@ TEST_F(LivesShop, TheVideoButtonSaysWhatBlocksIt) {
     EXPECT_THAT(host.calls("video.show"), SizeIs(1));
 }
 
+TEST_F(LivesShop, AVideoLimitStampedWhileTheClockStoodDecadesAheadShowsTheLongestWaitThatFits) {
+    whileClockIsAhead([] { state().getLimits().inc({LimitKind::LifeVideo}); });
+    openShop();
+    EXPECT_EQ(videoCaption(), "596523:14:07");
+}
+
 TEST_F(LivesShop, AThirdProductIsLoggedAndLeavesTheVideoRowAlone) {
     goods.push_back(goods.front());
     openShop();

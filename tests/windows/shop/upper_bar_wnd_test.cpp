@@ -76,6 +76,15 @@ TEST_F(CurrencyBar, UnlimitedLivesReplaceTheCountItsButtonAndItsCountdown) {
     EXPECT_EQ(text("lives_count"), "5/5");
 }
 
+TEST_F(CurrencyBar, WaitsStampedWhileTheClockStoodDecadesAheadShowAsTheLongestThatFits) {
+    state().getWorld().player.energy_regen_time = support::kStartTime + support::kDecadesAhead;
+    stage.step();
+    EXPECT_EQ(text("lives_tt"), "596523:14:07");
+    whileClockIsAhead([] { hold(kUnlimitedLives, 1); });
+    stage.step();
+    EXPECT_EQ(text("lives_timer"), "596523:14:07");
+}
+
 TEST_F(CurrencyBar, OpensEachShopOnceOnTheMenusStack) {
     navigator.inMenu = true;
     for (const char* part : {"heart", "lives", "btn_gold", "btn_gold", "btn_lives"}) tap(part);
