@@ -260,6 +260,25 @@ TEST_F(GridViewTest, ACascadeShowsItsComboAndMultipliedScores) {
               std::to_string(3 * object->getScore()));
 }
 
+TEST_F(GridViewTest, ATreeOfItsRootAloneShowsNothingEvenInACascade) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "a chip dies" : "the root alone");
+        sounds.clear();
+        ShownBoard board(stage, plainStage());
+        board.data().upCombo();
+        EventTree tree;
+        if (dies) {
+            board.at({0, 0}).getObject()->markKilled();
+            tree.pushEvent(Type::Dead, board.at({0, 0}).getObject());
+        }
+        board.dispatcher().push(EventData::createEventTree(tree));
+        EXPECT_EQ(board.isHeld(), dies);
+        EXPECT_THAT(findAll(board.view().getRoot(), "hud/effects", "ComboPopup_en"), SizeIs(dies ? 1 : 0));
+        EXPECT_EQ(timesHeard("combo1"), dies ? 1 : 0);
+        board.settle();
+    }
+}
+
 TEST_F(GridViewTest, GoalObjectsFlyToTheirIconAndAMetGoalIsHeardOnce) {
     for (const bool hasIcon : {true, false}) {
         sounds.clear();
