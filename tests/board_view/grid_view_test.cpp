@@ -1,4 +1,5 @@
 // The board as a whole: its place, its timing, its effects and its locks.
+#include "board_view/stagecraft.h"
 #include "board_view_test.h"
 #include "display/effects/effects_emitter.h"
 #include "engine/render/renderer.h"
@@ -181,6 +182,36 @@ TEST_F(GridViewTest, HalvesThatBothSurviveTheirSwapAreBothShown) {
         board.settle();
         EXPECT_TRUE(showsModel(board));
     }
+}
+
+TEST_F(GridViewTest, TheDraggedHalfMeetsTheOtherInItsOwnCellAndHidesInTheOther) {
+    support::editBoardConfig<ConfSpecialSwaps>("@config/special_swap").special_swap.clear();
+    ShownBoard board(stage, packedStage({"BY()Y", "YPBYP", "GBRGB", "RRGYP"}));
+    ObjectView& left = board.at({2, 3});
+    ObjectView& right = board.at({3, 3});
+    ASSERT_EQ(right.getObject()->getConfig()->part_side, EnumPartSide::Right);
+    const engine::Vec2 leftCell = board.view().convertDataPositionToViewPosition(2, 3);
+    const engine::Vec2 rightCell = board.view().convertDataPositionToViewPosition(3, 3);
+    const engine::Vec2 leftQuarter{sizeOf(&left).width / 4, 0};
+    const engine::Vec2 rightQuarter{sizeOf(&right).width / 4, 0};
+    EXPECT_EQ(left.getPosition(), leftCell);
+    EXPECT_EQ(right.getPosition(), rightCell);
+
+    board.drag({2, 3}, {3, 3});
+    ASSERT_THAT(board.events(EventKind::Swap), SizeIs(1));
+    EXPECT_EQ(left.getOrigin(), leftCell - leftQuarter);
+    EXPECT_EQ(right.getOrigin(), leftCell + rightQuarter);
+    stage.run(0.15f);
+    EXPECT_LT(left.getPosition().x, leftCell.x);
+    EXPECT_GT(right.getPosition().x, leftCell.x);
+    EXPECT_LT(right.getPosition().x, (leftCell.x + rightCell.x) / 2);
+    stage.run(0.2f);
+    EXPECT_EQ(left.getPosition(), rightCell);
+    EXPECT_FALSE(left.isVisible());
+    EXPECT_EQ(right.getPosition(), leftCell);
+    EXPECT_TRUE(right.isVisible());
+    board.settle();
+    EXPECT_TRUE(showsModel(board));
 }
 
 TEST_F(GridViewTest, ALineDrawsABoltPerCellUpToTheEdge) {
