@@ -1,4 +1,6 @@
 // The board as a whole: its place, its timing, its effects and its locks.
+#include <random>
+
 #include "board_view/stagecraft.h"
 #include "board_view_test.h"
 #include "display/effects/effects_emitter.h"
@@ -343,6 +345,53 @@ TEST_F(GridViewTest, AtMostThreeChipsGlintAndOnlyForOneRound) {
     EXPECT_EQ(countGlints(), 3);
     board.run(5);
     EXPECT_EQ(countGlints(), 0);
+}
+
+TEST_F(GridViewTest, EachChipThatMayGlintDrawsInEveryFrameInTheCellsOrder) {
+    // The multicolour chip has a glint of its own; the other 19 draw.
+    ShownBoard board(stage, packedStage({"?????", "??M??", "?????", "?????"}).refilled());
+    GridView& view = board.view();
+    view.unLightMove();
+    const std::mt19937& stream = RandomUtils::getInstance().get(RandomGenerator::General);
+    const auto chips = [&] {
+        std::vector<const ObjectView*> found;
+        for (const CellData& cell : board.data().getCells()) {
+            const ObjectView* chip = view.getObjectView(cell.getX(), cell.getY());
+            if (!isMulticolor(chip->getObject()->getConfig())) found.push_back(chip);
+        }
+        return found;
+    };
+    const auto glinting = [&] {
+        std::vector<const ObjectView*> found = chips();
+        std::erase_if(found, [](const ObjectView* chip) {
+            return chip->getPicture()->getGLProgramState()->getUniformCount() == 0;
+        });
+        return found;
+    };
+
+    // A frame of six seconds ends a round of glints, and so does the next one.
+    std::vector<const ObjectView*> before = glinting();
+    int starts = 0;
+    bool startedLast = false;
+    for (const float seconds : {kTick, kTick, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f}) {
+        std::mt19937 replay = stream;
+        view.update(seconds);
+        const std::vector<const ObjectView*> now = glinting();
+        const bool started = !now.empty() && now != std::exchange(before, now);
+        std::vector<const ObjectView*> lucky;
+        for (const ObjectView* chip : chips()) {
+            if (std::uniform_int_distribution(0, 100)(replay) > 90 && lucky.size() < 3) lucky.push_back(chip);
+        }
+        if (started) {
+            EXPECT_EQ(now, lucky);
+            std::generate_canonical<float, std::numeric_limits<float>::digits>(replay);  // The cooldown.
+            EXPECT_FALSE(startedLast) << "A glint started before the cooldown ran out";
+            ++starts;
+        }
+        startedLast = started;
+        EXPECT_TRUE(replay == stream) << "The frames' draws went astray after " << starts << " starts";
+    }
+    EXPECT_GE(starts, 2);
 }
 
 TEST_F(GridViewTest, MissingArtIsSkippedAndHoldsNothingUp) {
