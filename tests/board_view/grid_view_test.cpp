@@ -232,6 +232,25 @@ TEST_F(GridViewTest, ALineDrawsABoltPerCellUpToTheEdge) {
     EXPECT_NEAR(secondsHeld(board), 0.5f, 2 * kTick);
 }
 
+TEST_F(GridViewTest, AStruckChipDrawsItsSpinAndThenItsFlight) {
+    ShownBoard board(stage, fruitStage(3, 1));
+    const size_t emitters = board.view().getEffectsLayer()->getChildren().size();
+    RandomUtils::getInstance().get(RandomGenerator::General).seed(5);
+    std::mt19937 replay(5);
+    const float turn = std::uniform_int_distribution(-1, 1)(replay) < 0 ? -360.f : 360.f;
+    const auto unit = [&] { return std::generate_canonical<float, std::numeric_limits<float>::digits>(replay); };
+    const engine::Vec2 way{-200 + 400 * unit(), -220 + 420 * unit()};  // A braced list is read from left to right.
+
+    board.view().throwLightning(0, 0, {1, 0}, 1, "red");
+    const engine::RefPtr<engine::Node> copy = board.view().getEffectsLayer()->getChildren().at(emitters);
+    const engine::Vec2 start = copy->getPosition();
+    EXPECT_EQ(start, board.view().convertDataPositionToViewPosition(1, 0));
+    stage.run(0.3f);
+    EXPECT_NEAR(copy->getRotation(), turn, 1);
+    stage.run(0.55f);
+    EXPECT_NEAR(copy->getPosition().distanceTo(start + way), 0, 0.1f);
+}
+
 TEST_F(GridViewTest, EveryEffectClearsItselfAway) {
     ShownBoard board(stage, fruitStage(7, 7));
     GridView& view = board.view();
