@@ -218,8 +218,10 @@ private:
     EffectsEmitter* takeLightningEmitter();
 
     // The idle glint
+    /// Every five seconds the glints end, and unless it is too soon a few chips start others.
     void updateFlick(float dt);
-    void passGlintsOn();
+    /// But a multicolour chip's.
+    void endGlints();
 
     // Touches and boosters
     void touchBegan(engine::Vec2 point);

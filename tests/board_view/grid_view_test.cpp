@@ -1,4 +1,7 @@
 // The board as a whole: its place, its timing, its effects and its locks.
+#include <random>
+
+#include "board_view/stagecraft.h"
 #include "board_view_test.h"
 #include "display/effects/effects_emitter.h"
 #include "engine/render/renderer.h"
@@ -183,6 +186,36 @@ TEST_F(GridViewTest, HalvesThatBothSurviveTheirSwapAreBothShown) {
     }
 }
 
+TEST_F(GridViewTest, TheDraggedHalfMeetsTheOtherInItsOwnCellAndHidesInTheOther) {
+    support::editBoardConfig<ConfSpecialSwaps>("@config/special_swap").special_swap.clear();
+    ShownBoard board(stage, packedStage({"BY()Y", "YPBYP", "GBRGB", "RRGYP"}));
+    ObjectView& left = board.at({2, 3});
+    ObjectView& right = board.at({3, 3});
+    ASSERT_EQ(right.getObject()->getConfig()->part_side, EnumPartSide::Right);
+    const engine::Vec2 leftCell = board.view().convertDataPositionToViewPosition(2, 3);
+    const engine::Vec2 rightCell = board.view().convertDataPositionToViewPosition(3, 3);
+    const engine::Vec2 leftQuarter{sizeOf(&left).width / 4, 0};
+    const engine::Vec2 rightQuarter{sizeOf(&right).width / 4, 0};
+    EXPECT_EQ(left.getPosition(), leftCell);
+    EXPECT_EQ(right.getPosition(), rightCell);
+
+    board.drag({2, 3}, {3, 3});
+    ASSERT_THAT(board.events(EventKind::Swap), SizeIs(1));
+    EXPECT_EQ(left.getOrigin(), leftCell - leftQuarter);
+    EXPECT_EQ(right.getOrigin(), leftCell + rightQuarter);
+    stage.run(0.15f);
+    EXPECT_LT(left.getPosition().x, leftCell.x);
+    EXPECT_GT(right.getPosition().x, leftCell.x);
+    EXPECT_LT(right.getPosition().x, (leftCell.x + rightCell.x) / 2);
+    stage.run(0.2f);
+    EXPECT_EQ(left.getPosition(), rightCell);
+    EXPECT_FALSE(left.isVisible());
+    EXPECT_EQ(right.getPosition(), leftCell);
+    EXPECT_TRUE(right.isVisible());
+    board.settle();
+    EXPECT_TRUE(showsModel(board));
+}
+
 TEST_F(GridViewTest, ALineDrawsABoltPerCellUpToTheEdge) {
     ShownBoard board(stage, fruitStage(9, 4));
     const auto bolts = [&] { return findAll(board.view().getEffectsLayer(), "light", "LightBolt"); };
@@ -197,6 +230,25 @@ TEST_F(GridViewTest, ALineDrawsABoltPerCellUpToTheEdge) {
     EXPECT_LT(bolts()[1]->getScaleY(), 0);
     // The third chip is struck after 0.2 seconds, and spins for 0.3.
     EXPECT_NEAR(secondsHeld(board), 0.5f, 2 * kTick);
+}
+
+TEST_F(GridViewTest, AStruckChipDrawsItsSpinAndThenItsFlight) {
+    ShownBoard board(stage, fruitStage(3, 1));
+    const size_t emitters = board.view().getEffectsLayer()->getChildren().size();
+    RandomUtils::getInstance().get(RandomGenerator::General).seed(5);
+    std::mt19937 replay(5);
+    const float turn = std::uniform_int_distribution(-1, 1)(replay) < 0 ? -360.f : 360.f;
+    const auto unit = [&] { return std::generate_canonical<float, std::numeric_limits<float>::digits>(replay); };
+    const engine::Vec2 way{-200 + 400 * unit(), -220 + 420 * unit()};  // A braced list is read from left to right.
+
+    board.view().throwLightning(0, 0, {1, 0}, 1, "red");
+    const engine::RefPtr<engine::Node> copy = board.view().getEffectsLayer()->getChildren().at(emitters);
+    const engine::Vec2 start = copy->getPosition();
+    EXPECT_EQ(start, board.view().convertDataPositionToViewPosition(1, 0));
+    stage.run(0.3f);
+    EXPECT_NEAR(copy->getRotation(), turn, 1);
+    stage.run(0.55f);
+    EXPECT_NEAR(copy->getPosition().distanceTo(start + way), 0, 0.1f);
 }
 
 TEST_F(GridViewTest, EveryEffectClearsItselfAway) {
@@ -260,6 +312,25 @@ TEST_F(GridViewTest, ACascadeShowsItsComboAndMultipliedScores) {
               std::to_string(3 * object->getScore()));
 }
 
+TEST_F(GridViewTest, ATreeOfItsRootAloneShowsNothingEvenInACascade) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "a chip dies" : "the root alone");
+        sounds.clear();
+        ShownBoard board(stage, plainStage());
+        board.data().upCombo();
+        EventTree tree;
+        if (dies) {
+            board.at({0, 0}).getObject()->markKilled();
+            tree.pushEvent(Type::Dead, board.at({0, 0}).getObject());
+        }
+        board.dispatcher().push(EventData::createEventTree(tree));
+        EXPECT_EQ(board.isHeld(), dies);
+        EXPECT_THAT(findAll(board.view().getRoot(), "hud/effects", "ComboPopup_en"), SizeIs(dies ? 1 : 0));
+        EXPECT_EQ(timesHeard("combo1"), dies ? 1 : 0);
+        board.settle();
+    }
+}
+
 TEST_F(GridViewTest, GoalObjectsFlyToTheirIconAndAMetGoalIsHeardOnce) {
     for (const bool hasIcon : {true, false}) {
         sounds.clear();
@@ -293,6 +364,53 @@ TEST_F(GridViewTest, AtMostThreeChipsGlintAndOnlyForOneRound) {
     EXPECT_EQ(countGlints(), 3);
     board.run(5);
     EXPECT_EQ(countGlints(), 0);
+}
+
+TEST_F(GridViewTest, EachChipThatMayGlintDrawsInEveryFrameInTheCellsOrder) {
+    // The multicolour chip has a glint of its own; the other 19 draw.
+    ShownBoard board(stage, packedStage({"?????", "??M??", "?????", "?????"}).refilled());
+    GridView& view = board.view();
+    view.unLightMove();
+    const std::mt19937& stream = RandomUtils::getInstance().get(RandomGenerator::General);
+    const auto chips = [&] {
+        std::vector<const ObjectView*> found;
+        for (const CellData& cell : board.data().getCells()) {
+            const ObjectView* chip = view.getObjectView(cell.getX(), cell.getY());
+            if (!isMulticolor(chip->getObject()->getConfig())) found.push_back(chip);
+        }
+        return found;
+    };
+    const auto glinting = [&] {
+        std::vector<const ObjectView*> found = chips();
+        std::erase_if(found, [](const ObjectView* chip) {
+            return chip->getPicture()->getGLProgramState()->getUniformCount() == 0;
+        });
+        return found;
+    };
+
+    // A frame of six seconds ends a round of glints, and so does the next one.
+    std::vector<const ObjectView*> before = glinting();
+    int starts = 0;
+    bool startedLast = false;
+    for (const float seconds : {kTick, kTick, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f, 6.f}) {
+        std::mt19937 replay = stream;
+        view.update(seconds);
+        const std::vector<const ObjectView*> now = glinting();
+        const bool started = !now.empty() && now != std::exchange(before, now);
+        std::vector<const ObjectView*> lucky;
+        for (const ObjectView* chip : chips()) {
+            if (std::uniform_int_distribution(0, 100)(replay) > 90 && lucky.size() < 3) lucky.push_back(chip);
+        }
+        if (started) {
+            EXPECT_EQ(now, lucky);
+            std::generate_canonical<float, std::numeric_limits<float>::digits>(replay);  // The cooldown.
+            EXPECT_FALSE(startedLast) << "A glint started before the cooldown ran out";
+            ++starts;
+        }
+        startedLast = started;
+        EXPECT_TRUE(replay == stream) << "The frames' draws went astray after " << starts << " starts";
+    }
+    EXPECT_GE(starts, 2);
 }
 
 TEST_F(GridViewTest, MissingArtIsSkippedAndHoldsNothingUp) {

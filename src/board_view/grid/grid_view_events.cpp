@@ -49,6 +49,8 @@ void GridView::onBoardEvent(const EventData& event) {
         case EventKind::ChangeState: changeState(event.getState()); break;
         case EventKind::Dead:
         case EventKind::EventTree:
+            // A step with nothing to show sends its root alone, at any combo; that changes nothing.
+            if (event.getEventTree().empty()) break;
             revealHiddenPart();
             setTree(event.getEventTree());
             comboPopupIfNeed();

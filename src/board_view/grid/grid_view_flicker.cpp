@@ -19,33 +19,43 @@ bool isLucky() {
     return randomWhole(0, 100) > 90;
 }
 
+/// A multicolour chip keeps a glint of its own.
+bool mayGlint(const ObjectView& view) {
+    return view.getPicture() && !isMulticolor(view.getObject()->getConfig());
+}
+
 }  // namespace
 
 void GridView::updateFlick(float dt) {
-    if (_flickPhase > 1) {
+    const bool passesOn = _flickPhase > 1;
+    if (passesOn) {
         _flickPhase = 0;
-        passGlintsOn();
+        endGlints();
     }
+    int started = 0;
     for (const CellData& cell : _data->getCells()) {
-        if (ObjectView* view = getObjectView(cell.getX(), cell.getY())) view->updateFlickering(_flickPhase);
+        ObjectView* view = getObjectView(cell.getX(), cell.getY());
+        if (!view) continue;
+        view->updateFlickering(_flickPhase);
+        if (!mayGlint(*view)) continue;
+        // Each chip that may glint draws in every frame, so that what follows in the shared stream draws alike.
+        const bool lucky = isLucky();
+        if (passesOn && started < kMostGlints && lucky && _flickCooldown == 0) {
+            NodeUtils::flickeringFx(view->getPicture(), nullptr, true, false);
+            ++started;
+            _flickPhase = 0;
+        }
     }
+    if (started > 0) _flickCooldown = randomBetween(kShortestCooldown, kLongestCooldown);
     _flickCooldown = std::clamp(_flickCooldown - dt, 0.0f, kLongestCooldown);
     _flickPhase += dt * kPhasePerSecond;
 }
 
-/// Ends the glints and, unless it is too soon, starts others. A multicolour chip keeps its own.
-void GridView::passGlintsOn() {
-    int started = 0;
+void GridView::endGlints() {
     for (const CellData& cell : _data->getCells()) {
         const ObjectView* view = getObjectView(cell.getX(), cell.getY());
-        if (!view || !view->getPicture() || isMulticolor(view->getObject()->getConfig())) continue;
-        view->getPicture()->setGLProgramState(nullptr);
-        if (_flickCooldown == 0 && started < kMostGlints && isLucky()) {
-            NodeUtils::flickeringFx(view->getPicture(), nullptr, true, false);
-            ++started;
-        }
+        if (view && mayGlint(*view)) view->getPicture()->setGLProgramState(nullptr);
     }
-    if (started > 0) _flickCooldown = randomBetween(kShortestCooldown, kLongestCooldown);
 }
 
 }  // namespace game

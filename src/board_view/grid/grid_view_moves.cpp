@@ -1,6 +1,7 @@
 // Objects on their way between cells: swaps, jumps, falls and portals.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/grid_data.h"
 #include "board/lists.h"
@@ -65,6 +66,9 @@ void GridView::swap(CellPoint from, CellPoint to) {
     ObjectView* a = getObjectView(from.x, from.y);
     ObjectView* b = getObjectView(to.x, to.y);
     if (a && b && areHalves(*a, *b)) {
+        // The halves play their parts by where they stood: the first is the one that stood at `from`.
+        const Vec2 start = centerOf(from);
+        if (b->getOrigin().distanceTo(start) < a->getOrigin().distanceTo(start)) std::swap(a, b);
         joinParts(*a, *b);
     } else {
         jump(from, to);

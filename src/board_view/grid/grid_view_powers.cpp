@@ -1,6 +1,7 @@
 // Lightning, bombs and blasts. What they strike is shown flying away as a copy, while the model removes the object.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/grid_data.h"
 #include "board/rule.h"
@@ -147,8 +148,10 @@ void GridView::throwLightning(int x, int y, Vec2 direction, int length, const st
 
 void GridView::strike(const ObjectData& object, float wait) {
     if (EntityNode* copy = addPictureCopy(object)) {
-        copy->runAction(
-            sequence(delay(wait), spinAndDouble(kStrikeSeconds), call(lockUntilCalled()), flyOff(), removeSelf()));
+        // The spin draws before the flight, whatever order a compiler gives to the arguments of one call.
+        Action spin = spinAndDouble(kStrikeSeconds);
+        Action away = flyOff();
+        copy->runAction(sequence(delay(wait), std::move(spin), call(lockUntilCalled()), std::move(away), removeSelf()));
     }
 }
 
