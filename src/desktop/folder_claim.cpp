@@ -99,8 +99,9 @@ std::string FolderClaim::openLock(const std::string& folder) {
     const int error = errno;
     // Without a lock file there, the folder is what cannot be written.
     if (struct stat status; ::lstat(lock.c_str(), &status) != 0) return messageOf(error);
-    // Only some network file systems need it writable to lock it, so one left read-only by an earlier run serves.
-    if (error == EACCES) _lock = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only some network file systems need it writable to lock it, so one left read-only by an earlier run serves; on a
+    // read-only disk the trial names the folder.
+    if (error == EACCES || error == EROFS) _lock = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
     return _lock >= 0 ? "" : std::string(kLockName) + ": " + messageOf(error);
 }
 
