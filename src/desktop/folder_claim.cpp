@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,8 +19,12 @@ constexpr char kTrialName[] = "voskarin.trial";
 // A block of the disk: a full disk refuses it.
 constexpr size_t kTrialBytes = 4096;
 
+std::string messageOf(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
 std::string lastError() {
-    return std::error_code(errno, std::generic_category()).message();
+    return messageOf(errno);
 }
 
 std::string cannotWrite(const std::string& folder, const std::string& reason) {
@@ -77,15 +82,27 @@ FolderClaim::~FolderClaim() {
 
 std::string FolderClaim::claimDataFolder(const std::string& folder) {
     if (const std::string reason = makeFolder(folder); !reason.empty()) return cannotWrite(folder, reason);
-    // Closed on exec, so that a program that the game starts cannot hold the folder after the game has ended.
-    _lock = ::open((folder + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_lock < 0) return cannotWrite(folder, lastError());
+    if (const std::string reason = openLock(folder); !reason.empty()) return cannotWrite(folder, reason);
     if (::flock(_lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return "the game is already running on the data folder " + folder;
         KAVREL_WARNING("The data folder %s cannot be locked (%s): keep to one game on it", folder.c_str(),
                        lastError().c_str());
     }
     return checkFolder(folder);
+}
+
+std::string FolderClaim::openLock(const std::string& folder) {
+    const std::string lock = folder + kLockName;
+    // Closed on exec, so that a program that the game starts cannot hold the folder after the game has ended.
+    _lock = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_lock >= 0) return {};
+    const int error = errno;
+    // Without a lock file there, the folder is what cannot be written.
+    if (struct stat status; ::lstat(lock.c_str(), &status) != 0) return messageOf(error);
+    // Only some network file systems need it writable to lock it, so one left read-only by an earlier run serves; on a
+    // read-only disk the trial names the folder.
+    if (error == EACCES || error == EROFS) _lock = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    return _lock >= 0 ? "" : std::string(kLockName) + ": " + messageOf(error);
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
 
 private:
     std::string claimDataFolder(const std::string& folder);
+    /// Empty once the lock file is open, otherwise the reason.
+    std::string openLock(const std::string& folder);
 
     int _lock = -1;
     std::string _refusal;

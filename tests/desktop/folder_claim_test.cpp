@@ -34,6 +34,13 @@ TEST(FolderClaimTest, RefusesAFolderThatCannotBeWrittenAndNamesIt) {
     const std::string lockedBefore = temp.path("locked-before/");
     temp.write("locked-before/voskarin.lock", "");
     const std::string open = temp.path("open/");
+    // Lock files left in a folder that anyone may write: read-only from an earlier run, unreadable as another user's.
+    const std::string lockReadOnly = temp.path("lock-read-only/");
+    const std::string lockOfAnother = temp.path("lock-of-another/");
+    const std::string lockIsAFolder = temp.path("lock-is-a-folder/");
+    temp.write("lock-read-only/voskarin.lock", "");
+    temp.write("lock-of-another/voskarin.lock", "");
+    fs::create_directories(lockIsAFolder + "voskarin.lock");
     fs::create_directories(readOnly);
     fs::create_directories(open);
     fs::permissions(temp.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
@@ -41,7 +48,11 @@ TEST(FolderClaimTest, RefusesAFolderThatCannotBeWrittenAndNamesIt) {
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(lockedBefore, fs::status(readOnly).permissions());
     fs::permissions(lockedBefore + "voskarin.lock", fs::perms::all);
-    fs::permissions(open, fs::perms::all);
+    for (const std::string& folder : {open, lockReadOnly, lockOfAnother, lockIsAFolder}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    fs::permissions(lockReadOnly + "voskarin.lock", fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(lockOfAnother + "voskarin.lock", fs::perms::none);
 
     const struct {
         Folders folders;
@@ -52,6 +63,9 @@ TEST(FolderClaimTest, RefusesAFolderThatCannotBeWrittenAndNamesIt) {
         {Folders::under(readOnly), readOnly + ": Permission denied"},
         {Folders::under(lockedBefore), lockedBefore + ": Permission denied"},
         {{.data = open, .config = file + "/", .state = file + "/state/"}, file + "/state/: Not a directory"},
+        {Folders::under(lockReadOnly), ""},
+        {Folders::under(lockOfAnother), lockOfAnother + ": voskarin.lock: Permission denied"},
+        {Folders::under(lockIsAFolder), lockIsAFolder + ": voskarin.lock: Is a directory"},
     };
     for (const auto& given : cases) {
         // As someone other than the folders' owner, since the system's administrator may write anywhere.
@@ -62,9 +76,11 @@ TEST(FolderClaimTest, RefusesAFolderThatCannotBeWrittenAndNamesIt) {
             }
             const std::string refusal = FolderClaim(given.folders).refusal();
             std::cerr << refusal;
-            std::_Exit(refusal == "cannot keep the game's files in " + given.refusal ? 0 : 1);
+            const std::string expected =
+                given.refusal.empty() ? "" : "cannot keep the game's files in " + given.refusal;
+            std::_Exit(refusal == expected ? 0 : 1);
         };
-        EXPECT_EXIT(claimAsAnotherUser(), testing::ExitedWithCode(0), "") << given.refusal;
+        EXPECT_EXIT(claimAsAnotherUser(), testing::ExitedWithCode(0), "") << given.folders.data;
     }
     for (const std::string& folder : {readOnly, lockedBefore}) fs::permissions(folder, fs::perms::owner_all);
 }

@@ -154,8 +154,9 @@ void SaveLoadManager::receiveCloudState(const std::string& bytes) {
 
     if (local.weight == kUnreadable || (local.weight == 0 && cloudWeight > 0)) {
         KAVREL_TRACE("Glintrove load from cloud");
-        // A fresh game is about to start, and its first save would write over whatever a repair could still read.
-        if (local.weight == kUnreadable && cloudError != kDataOk && pendingLoad()) {
+        // The game goes on from the cloud state or afresh, and its first save would write over whatever a repair could
+        // still read; the cloud state may well be older.
+        if (local.weight == kUnreadable && pendingLoad()) {
             for (const std::string& path : copyPaths()) setAsideUnreadable(path);
         }
         runOnce(pendingLoad(), cloud, cloudError);

@@ -35,8 +35,8 @@ public:
     /// Asks the Java side for the cloud state. `done` runs once, when that has come, with the state to start from.
     void loadAsync(LoadCompletion done);
     /// The answer to loadAsync. The cloud state is used only if nothing readable is stored, or if what is stored has
-    /// no stars and the cloud state has some. If neither can be read, the game starts afresh, and every stored copy is
-    /// first moved to its unreadable path.
+    /// no stars and the cloud state has some. If no stored copy can be read, each is first moved to its unreadable
+    /// path.
     void receiveCloudState(const std::string& bytes);
     void saveToAmazon(const std::string& text);
 };

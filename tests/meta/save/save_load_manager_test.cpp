@@ -249,15 +249,18 @@ TEST_F(SaveAndLoad, AFreshStartKeepsEveryCopyThatCannotBeReadForRepair) {
     EXPECT_FALSE(std::filesystem::exists(unreadablePath(external)));
 }
 
-TEST_F(SaveAndLoad, OnlyAFreshStartSetsCopiesAside) {
+TEST_F(SaveAndLoad, OnlyAStartWithoutAReadableCopySetsCopiesAside) {
+    // The cloud state, even one with progress, may be older than what a repair would find.
     const struct {
         std::string card, cloud;
         bool setAside;
     } cases[] = {
         {"noise", "", true},
         {"noise", "noise", true},
-        {"noise", bytesOf(0, 1), false},
+        {"noise", bytesOf(0, 1), true},
+        {"noise", bytesOf(3, 1), true},
         {bytesOf(0, 1), "", false},
+        {bytesOf(0, 1), bytesOf(3, 1), false},
     };
     for (const auto& given : cases) {
         std::filesystem::remove(unreadablePath(local));
