@@ -18,9 +18,15 @@ bool neverExpires(int32_t ttl) {
     return ttl == 0 || ttl == -1;
 }
 
-/// Negative when the clock has been set back.
-int32_t secondsSinceChange(const DataLimit& counter) {
-    return static_cast<int32_t>(get_time() - counter.mtime);
+/// Negative when the clock has been set back, however far: 32 bits would take a stamp some seventy years ahead for
+/// one as far behind.
+int64_t secondsSinceChange(const DataLimit& counter) {
+    return int64_t{get_time()} - counter.mtime;
+}
+
+/// A span of 0 or more seconds, as far as 32 bits hold it.
+uint32_t clampedSeconds(int64_t seconds) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(seconds, 0, UINT32_MAX));
 }
 
 }  // namespace
@@ -70,11 +76,11 @@ int64_t GameLimits::secondsUntilExpiry(LimitId id) const {
 }
 
 uint32_t GameLimits::getSecondsBeforeExpired(LimitId id) const {
-    return static_cast<uint32_t>(std::max<int64_t>(secondsUntilExpiry(id), 0));
+    return clampedSeconds(secondsUntilExpiry(id));
 }
 
 uint32_t GameLimits::getSecondsAfterExpired(LimitId id) const {
-    return static_cast<uint32_t>(std::max<int64_t>(-secondsUntilExpiry(id), 0));
+    return clampedSeconds(-secondsUntilExpiry(id));
 }
 
 DataLimit* GameLimits::updateTTL(LimitId id) {

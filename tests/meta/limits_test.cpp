@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "runtime/wall_clock.h"
 #include "support/meta/meta_game.h"
 #include "support/runtime/log_capture.h"
 
@@ -57,6 +58,31 @@ TEST_F(Limits, OnlyAFullCounterWithATimeToLiveExpires) {
         limits().inc(kVideo);
         wait(kDay);
         EXPECT_EQ(limits().updateTTL(kVideo) != nullptr, survives) << max << " " << ttl;
+    }
+}
+
+TEST_F(Limits, AFullCounterGoesByTheTrueTimeSinceItsStampHoweverFarTheClockWasOff) {
+    constexpr int64_t kPastAnInt = (int64_t{1} << 31) + 60;
+    const struct {
+        int64_t stamped;  ///< The clock's reading, in seconds, when the counter was filled.
+        int64_t now;
+        int32_t ttl;
+        bool reached;
+        uint32_t before;  ///< Seconds until it expires.
+    } cases[] = {
+        {kStartTime + kPastAnInt, kStartTime, kDay, true, kDay + kPastAnInt},  // Stamped while the clock was ahead.
+        {kStartTime, kStartTime + kPastAnInt, kDay, false, 0},                 // Stamped some seventy years ago.
+        {UINT32_MAX, 100, INT32_MAX, true, UINT32_MAX},                        // Longer than the wait can say.
+        {kStartTime + kDecadesAhead, kStartTime, kDay, true, kDay + kDecadesAhead},
+    };
+    for (const auto& [stamped, now, ttl, reached, before] : cases) {
+        limits().resetAll();
+        videoRule().ttl = ttl;
+        runtime::setWallClock(std::chrono::seconds(stamped));
+        limits().inc(kVideo);
+        runtime::setWallClock(std::chrono::seconds(now));
+        EXPECT_EQ(limits().getSecondsBeforeExpired(kVideo), before) << stamped << " " << now;
+        EXPECT_EQ(limits().reached(kVideo), reached) << stamped << " " << now;
     }
 }
 
