@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -12,7 +13,9 @@ namespace game {
 
 using ConfigMap = std::unordered_map<uint32_t, std::unique_ptr<ConfBase>>;
 
-/// A damaged entry is logged and skipped; of two entries with one id the later counts. Safe on any thread.
-ConfigMap readConfigBundle(std::string_view bytes);
+/// A damaged entry is logged and skipped, and so is one of a class that is no configuration; of two entries with one id
+/// the later counts. `damage`, if given, gets the first thing found wrong with the bytes, and stays empty if there was
+/// none. Safe on any thread.
+ConfigMap readConfigBundle(std::string_view bytes, std::string* damage = nullptr);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "resources/config_manager.h"
 
+#include "runtime/damaged_asset.h"
 #include "runtime/singleton.h"
 #include "runtime/task_pool.h"
 
@@ -8,6 +9,11 @@ namespace {
 
 std::string describe(ConfigKey key) {
     return key.name.empty() ? '#' + std::to_string(key.id) : std::string(key.name);
+}
+
+/// A member of an archive is named after the archive.
+std::string placeOf(const File& file) {
+    return file.getArchive().empty() ? file.getPath() : file.getArchive() + ", " + file.getPath();
 }
 
 }  // namespace
@@ -24,8 +30,12 @@ void ConfigManager::asyncLoadFile(File file, std::function<void()> done) {
     const auto loaded = std::make_shared<ConfigMap>();
     const auto work = [file = std::move(file), loaded] {
         std::string bytes;
-        file.read(bytes);  // A file that cannot be read is a bundle without a root.
-        *loaded = readConfigBundle(bytes);
+        // A missing file is a bundle without a root; one that is there is the game's, which cannot do without any of
+        // it.
+        const bool isThere = file.read(bytes) != kFileMissing;
+        std::string damage;
+        *loaded = readConfigBundle(bytes, &damage);
+        if (isThere && !damage.empty()) runtime::stopOnDamagedAsset(placeOf(file), damage);
     };
     // This store may be gone by the time the work is done, so the completion asks for the current one.
     const auto completion = [loaded, done = std::move(done)] { getInstance().endLoadFile(std::move(*loaded), done); };

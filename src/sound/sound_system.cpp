@@ -4,6 +4,7 @@
 
 #include "kavrel/log.h"
 #include "resources/file.h"
+#include "runtime/damaged_asset.h"
 #include "runtime/scheduler.h"
 #include "sound/audio_buffer.h"
 
@@ -16,15 +17,17 @@ File soundFile(std::string_view path) {
     return File(std::string("assets/assets/").append(path));
 }
 
+/// A file that is missing is logged, and then silent; one that is there but is not a sound stops the game.
 std::unique_ptr<SoundSystem::Decoder> openSoundFile(std::string_view path) {
+    const File file = soundFile(path);
     std::string encoded;
-    if (soundFile(path).read(encoded) != 0) {
+    if (file.read(encoded) == kFileMissing) {
         KAVREL_ERROR("Can't read sound '%s'", std::string(path).c_str());
         return nullptr;
     }
     auto decoder = SoundSystem::Decoder::open(std::move(encoded));
     if (!decoder) {
-        KAVREL_ERROR("Sound '%s' is not Ogg Vorbis", std::string(path).c_str());
+        runtime::stopOnDamagedAsset(file.getPath(), "it is no Ogg Vorbis sound");
     }
     return decoder;
 }

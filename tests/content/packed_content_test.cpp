@@ -12,6 +12,7 @@
 #include "display/effects/material_system.h"
 #include "display/node_utils.h"
 #include "engine/particles/particle_config.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "records/assets/conf_assets.h"
 #include "records/assets/texts.h"
@@ -194,8 +195,14 @@ TEST_F(PackedContent, EachObjectsPicturesHoldWhatTheBoardAsksOf) {
     EXPECT_GT(objects, 40u);
 }
 
-TEST_F(PackedContent, EveryMaterialParticleFileAndSoundLoads) {
+TEST_F(PackedContent, EveryPictureMaterialParticleFileAndSoundLoads) {
     support::Offscreen screen({64, 64});
+    for (const std::string& path : packedFiles(".png")) {
+        EXPECT_TRUE(engine::Image::load(path)) << path;
+    }
+    for (const std::string& path : packedFiles(".jpg")) {
+        EXPECT_TRUE(engine::Image::load(path)) << path;
+    }
     for (const std::string& path : packedFiles(".material")) {
         EXPECT_TRUE(engine::Material::createWithFilename(path)) << path;
     }

@@ -124,7 +124,8 @@ TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
     const DataLib sound = lib.data;
 
     const std::pair<const char*, void (*)(DataLib&)> faults[] = {
-        {"Bad resource_id 1.lib:test, linkid:Red", [](DataLib& data) { data.library[0].resource_id = 1; }},
+        {"Bad resource_id 1.lib:test, linkid:Red. in /.*/test.lib/data.js.lib",
+         [](DataLib& data) { data.library[0].resource_id = 1; }},
         {"Bad texture_id 1.lib:test, linkid:Red", [](DataLib& data) { data.images[0].texture_id = 1; }},
         {"Bad font_id 1.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
         {"Bad filter 0.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
@@ -139,6 +140,9 @@ TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
         EXPECT_DEATH(build("Panel"), report);
     }
     EXPECT_DEATH(support::loadLibraries({"absent"}), "library 'absent'.*Return error:-1");
+    assets.write("assets/assets/cut.lib/data.js.lib", "\x9a\x90");  // Ten lists announced, one there.
+    EXPECT_DEATH(support::loadLibraries({"cut"}),
+                 "library 'cut' from /.*/assets/assets/cut.lib/data.js.lib\n.*Return error");
 }
 
 TEST(HexColor, HasThreeOrFourPairsOfDigits) {

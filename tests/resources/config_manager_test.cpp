@@ -70,28 +70,45 @@ TEST_F(ConfigStore, TheLaterEntryAndTheLaterBundleWin) {
 
 TEST_F(ConfigStore, ADamagedEntryCostsOnlyItself) {
     const std::string badImage = array({"\x01", text(""), text(""), text(""), array({"\x01"})});
-    const std::pair<std::string, std::string> cases[] = {
-        {"\x05", "Could not read begin of config 1"},
-        {array({"\x05"}), "Failed read config name and id"},
-        {array({"\x05", text("Nothing"), array({})}), "Could not create 'Nothing'"},
-        {array({"\x05", text("ProtoBase"), badImage}), "Error(-2) while reading config 'ProtoBase'"},
-        {array({"\x05", text("ConfPoint"), array({"\x01", "\x02"})}), "Struct 'ConfPoint' doesn't derive 'ConfigBase'"},
+    const std::string damage = "its config 1 cannot be read";
+    const struct {
+        std::string entry, message, damage;
+    } cases[] = {
+        {"\x05", "Could not read begin of config 1", damage},
+        {array({"\x05"}), "Failed read config name and id", damage},
+        {array({"\x05", text("Nothing"), array({})}), "Could not create 'Nothing'", ""},
+        {array({"\x05", text("ProtoBase"), badImage}), "Error(-2) while reading config 'ProtoBase'", damage},
+        {array({"\x05", text("ConfPoint"), array({"\x01", "\x02"})}), "Struct 'ConfPoint' doesn't derive 'ConfigBase'",
+         ""},
     };
-    for (const auto& [damaged, message] : cases) {
+    for (const auto& [damaged, message, expectedDamage] : cases) {
         log.clear();
-        const ConfigMap configs = readConfigBundle(array({entry("\x01", "a"), damaged, entry("\x02", "b")}));
+        std::string found;
+        const ConfigMap configs = readConfigBundle(array({entry("\x01", "a"), damaged, entry("\x02", "b")}), &found);
         EXPECT_THAT(configs, UnorderedElementsAre(Key(1), Key(2))) << message;
         EXPECT_EQ(support::messages(log).back(), message);
+        EXPECT_EQ(found, expectedDamage) << message;
     }
 }
 
-TEST_F(ConfigStore, AnUnreadableBundleLoadsNothingAndStillCompletes) {
-    const std::string whole = array({entry("\x01", "a"), entry("\x02", "b")});
+TEST_F(ConfigStore, AMissingBundleLoadsNothingAndStillCompletes) {
     load(File(folder.path("missing")));
-    load("text");
-    load(whole.substr(0, whole.size() - 1));
     EXPECT_THAT(contents(), IsEmpty());
-    EXPECT_THAT(log.errors(), SizeIs(3));
+    EXPECT_THAT(log.errors(), SizeIs(1));
+}
+
+TEST_F(ConfigStore, ADamagedBundleStopsTheGameWithALineThatNamesIt) {
+    const std::string whole = array({entry("\x01", "a"), entry("\x02", "b")});
+    const std::pair<std::string, const char*> bundles[] = {
+        {"", "it is no array of configs"},
+        {"text", "it is no array of configs"},
+        {whole.substr(0, whole.size() - 1), "it is cut off or damaged"},
+        {array({entry("\x01", "a"), array({"\x05"})}), "its config 1 cannot be read"},
+    };
+    for (const auto& [bundle, damage] : bundles) {
+        EXPECT_EXIT(load(bundle), ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/bundle: ") + damage);
+    }
 }
 
 TEST_F(ConfigStore, NeverHandsOutARecordOfTheWrongClass) {

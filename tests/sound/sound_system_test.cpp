@@ -130,10 +130,9 @@ TEST_F(Sound, TheSweepFreesFinishedSourcesAndForgetsFinishedMusic) {
     EXPECT_THAT(loudness(), isTones(1));
 }
 
-TEST_F(Sound, AFileThatCannotBePlayedIsLoggedOnceAndStaysSilent) {
-    writeFile("text.ogg", "This is no sound.");
+TEST_F(Sound, AMissingFileIsLoggedOnceAndStaysSilent) {
     for (int round = 0; round < 2; ++round) {
-        for (const char* path : {"missing.ogg", "text.ogg", ""}) {
+        for (const char* path : {"missing.ogg", ""}) {
             sounds().sfx(path);
             sounds().music(path, true);
             EXPECT_EQ(sounds().playBuffer(sounds().loadFile(path), false), 0u);
@@ -141,8 +140,15 @@ TEST_F(Sound, AFileThatCannotBePlayedIsLoggedOnceAndStaysSilent) {
         }
         passFrame(1);
     }
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("missing.ogg"), HasSubstr("text.ogg")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("missing.ogg")));
     EXPECT_THAT(loudness(), isTones(0));
+}
+
+TEST_F(Sound, AFileThatIsNoSoundStopsTheGameWithALineThatNamesIt) {
+    writeFile("text.ogg", "This is no sound.");
+    const char* kReport = "The game's assets are damaged: /.*/assets/assets/text.ogg: it is no Ogg Vorbis sound";
+    EXPECT_EXIT(sounds().preload("text.ogg"), testing::ExitedWithCode(1), kReport);
+    EXPECT_EXIT(sounds().streamFile("text.ogg", true), testing::ExitedWithCode(1), kReport);
 }
 
 TEST_F(Sound, ADamagedFilePlaysOnlyWhatWasDecoded) {

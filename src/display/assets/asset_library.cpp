@@ -2,6 +2,7 @@
 
 #include "kavrel/data/msgp_reader.h"
 #include "kavrel/log.h"
+#include "runtime/files.h"
 
 namespace game {
 
@@ -17,7 +18,10 @@ void AssetFlaLib::readData() {
     int result = file.read(bytes);
     if (result == kFileOk) result = reader.init(bytes);
     if (result == kDataOk) result = data.read(reader);
-    if (result != kDataOk) KAVREL_ERROR("Can't read asset library '%s'", name.c_str());
+    if (result != kDataOk) {
+        KAVREL_ERROR("Can't read asset library '%s' from %s", name.c_str(),
+                     runtime::resolvePath(file.getPath()).c_str());
+    }
     KAVREL_CHECK_RET(result);
 }
 
@@ -51,7 +55,8 @@ std::unique_ptr<AssetSymbol> AssetFlaLib::makeSymbol(const DataSymbol& symbol) c
 }
 
 void AssetFlaLib::checkIndex(uint32_t index, size_t count, const char* field, const std::string& linkId) const {
-    KAVREL_ASSERT_EX(index < count, "Bad %s %u(lib:%s, linkid:%s)", field, index, name.c_str(), linkId.c_str());
+    KAVREL_ASSERT_EX(index < count, "Bad %s %u(lib:%s, linkid:%s) in %s", field, index, name.c_str(), linkId.c_str(),
+                     runtime::resolvePath(file.getPath()).c_str());
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/render/quad.h"
 #include "engine/render/texture_cache.h"
+#include "runtime/damaged_asset.h"
 #include "runtime/files.h"
 #include "runtime/platform_log.h"
 
@@ -151,7 +152,7 @@ std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
     readMotion(file, config);
     readLooks(file, config);
     const std::string textureName = file.text("textureFileName");
-    if (!file.fault().empty()) return refuse(path, file.fault());
+    if (!file.fault().empty()) runtime::stopOnDamagedAsset(path, file.fault());
 
     if (!textureName.empty()) {
         const std::string folder = path.substr(0, path.rfind('/') + 1);

@@ -65,7 +65,8 @@ struct ParticleConfig {
     BlendFunc blend = kBlendPremultiplied;
     std::shared_ptr<Texture> texture;  ///< Without one, the soft dot.
 
-    /// Reads a property list, whose texture lies beside it. Logs an error if it or its texture is bad.
+    /// Reads one of the game's property lists, whose texture lies beside it. Nothing, with a logged error, if it or its
+    /// texture is missing; a file that holds no particles stops the game.
     static std::optional<ParticleConfig> load(const std::string& path);
 };
 

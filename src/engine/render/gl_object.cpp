@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 std::atomic<unsigned> currentSession = 0;
+std::atomic<int> largestSide = 0;
 unsigned sessionsOpened = 0;
 
 }  // namespace
@@ -41,15 +42,23 @@ GlObject::operator bool() const {
 }
 
 GlSession::GlSession() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    largestSide = side;
     currentSession = ++sessionsOpened;
 }
 
 GlSession::~GlSession() {
     currentSession = 0;
+    largestSide = 0;
 }
 
 unsigned GlSession::current() {
     return currentSession;
+}
+
+int GlSession::largestTextureSide() {
+    return largestSide;
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ private:
     unsigned _session = 0;
 };
 
-/// The time during which GL may be called. The renderer holds it.
+/// The time during which GL may be called. The renderer holds it, and makes it while its context is current.
 class GlSession {
 public:
     GlSession();
@@ -35,6 +35,8 @@ public:
 
     /// Different for each session, and 0 while there is none. Safe on any thread.
     static unsigned current();
+    /// The most pixels on a side of a texture in this session, and 0 while there is none. Safe on any thread.
+    static int largestTextureSide();
 };
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <span>
 
+#include "engine/render/gl_object.h"
 #include "engine/render/quad.h"
+#include "runtime/damaged_asset.h"
 #include "runtime/files.h"
 #include "runtime/platform_log.h"
 
@@ -25,6 +28,9 @@ SDL_Surface* createSurface(PixelSize size) {
     return surface;
 }
 
+/// The most pixels on a side that the engine takes, whatever GL would.
+constexpr int kLargestSide = 1 << 14;
+
 /// SDL_image starts its codecs on first use, which is not safe from two threads at once.
 void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -38,29 +44,124 @@ size_t numberAt(std::string_view bytes, size_t offset, size_t length) {
     return value;
 }
 
-std::optional<PixelSize> plausibleSize(size_t width, size_t height) {
-    constexpr size_t kLargestSide = 1 << 14;
-    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+enum class Format { Png, Jpeg };
+
+/// What a file's header declares, found without decoding it.
+struct Header {
+    Format format = Format::Png;
+    PixelSize size;
+    std::string problem;  ///< Why the file must not go to a decoder; empty if it may.
+};
+
+Header refused(std::string problem) {
+    return {.problem = std::move(problem)};
 }
 
-std::optional<PixelSize> peekPngSize(std::string_view bytes) {
-    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-    if (!bytes.starts_with(kStart) || !bytes.ends_with("IEND\xae\x42\x60\x82")) return std::nullopt;
-    return plausibleSize(numberAt(bytes, kStart.size(), 4), numberAt(bytes, kStart.size() + 4, 4));
+Header withSize(Format format, size_t width, size_t height, int largestSide) {
+    if (std::min(width, height) == 0) return refused("its header declares no pixels");
+    if (std::max(width, height) > static_cast<size_t>(largestSide)) {
+        return refused("its header claims " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels, more than a texture holds (" + std::to_string(largestSide) + " on a side)");
+    }
+    return {format, {static_cast<int>(width), static_cast<int>(height)}, {}};
 }
 
-std::optional<PixelSize> peekJpegSize(std::string_view bytes) {
-    constexpr size_t kBaselineFrame = 0xffc0, kProgressiveFrame = 0xffc2;
-    if (!bytes.starts_with("\xff\xd8") || !bytes.ends_with("\xff\xd9")) return std::nullopt;
+/// A decoder reads a PNG chunk by chunk, trusting each one's length, so every chunk must lie within the file.
+Header inspectPng(std::string_view bytes, int largestSide) {
+    constexpr size_t kSignatureSize = 8, kFrameSize = 12, kLongestChunk = 0x7fffffff;
+    if (bytes.substr(kSignatureSize, 8) != "\0\0\0\rIHDR"sv) return refused("it does not start with its header");
+    for (size_t at = kSignatureSize; at + kFrameSize <= bytes.size();) {
+        const size_t length = numberAt(bytes, at, 4);
+        if (length > std::min(kLongestChunk, bytes.size() - at - kFrameSize)) {
+            return refused("the length of its chunk at byte " + std::to_string(at) + " runs past its end");
+        }
+        const bool isLast = bytes.substr(at + 4, 4) == "IEND";
+        at += kFrameSize + length;
+        if (isLast) {
+            return withSize(Format::Png, numberAt(bytes, kSignatureSize + 8, 4),
+                            numberAt(bytes, kSignatureSize + 12, 4), largestSide);
+        }
+    }
+    return refused("it ends before its last chunk");
+}
+
+Header inspectJpeg(std::string_view bytes, int largestSide) {
+    constexpr size_t kBaselineFrame = 0xffc0, kExtendedFrame = 0xffc1, kProgressiveFrame = 0xffc2;
+    if (!bytes.ends_with("\xff\xd9")) return refused("it ends before its end marker");
     // A segment starts with its marker and its length; a frame's goes on with its depth, height and width.
     for (size_t at = 2; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
         const size_t marker = numberAt(bytes, at, 2);
-        if (marker == kBaselineFrame || marker == kProgressiveFrame) {
-            return plausibleSize(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
+        if (marker == kBaselineFrame || marker == kExtendedFrame || marker == kProgressiveFrame) {
+            return withSize(Format::Jpeg, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2), largestSide);
         }
     }
-    return std::nullopt;
+    return refused("it has no frame header");
+}
+
+Header inspect(std::string_view bytes, int largestSide) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return inspectPng(bytes, largestSide);
+    if (bytes.starts_with("\xff\xd8")) return inspectJpeg(bytes, largestSide);
+    return refused("it is no PNG or JPEG picture");
+}
+
+/// The bytes as SDL_image reads them. Its PNG reader does not look at how much a read gave, and past the end would go
+/// on with what its buffer held before, for ever. So a read past the end here is filled with bytes that no chunk can
+/// start with, and the decoder fails.
+class EncodedStream {
+public:
+    explicit EncodedStream(std::string_view bytes) : _bytes(bytes) {
+        _stream.size = [](SDL_RWops* stream) { return static_cast<Sint64>(of(stream)._bytes.size()); };
+        _stream.seek = [](SDL_RWops* stream, Sint64 offset, int whence) { return of(stream).seek(offset, whence); };
+        _stream.read = [](SDL_RWops* stream, void* out, size_t size, size_t count) {
+            return of(stream).read(static_cast<char*>(out), size, count);
+        };
+        _stream.write = [](SDL_RWops*, const void*, size_t, size_t) { return size_t{0}; };
+        _stream.close = [](SDL_RWops*) { return 0; };
+        _stream.type = SDL_RWOPS_UNKNOWN;
+        _stream.hidden.unknown.data1 = this;
+    }
+    EncodedStream(const EncodedStream&) = delete;
+    EncodedStream& operator=(const EncodedStream&) = delete;
+
+    SDL_RWops* get() { return &_stream; }
+
+private:
+    static EncodedStream& of(SDL_RWops* stream) { return *static_cast<EncodedStream*>(stream->hidden.unknown.data1); }
+
+    Sint64 seek(Sint64 offset, int whence) {
+        const auto size = static_cast<Sint64>(_bytes.size());
+        const Sint64 base = whence == RW_SEEK_CUR ? _at : whence == RW_SEEK_END ? size : 0;
+        if (offset < -base || offset > size - base) return SDL_SetError("A seek outside the picture");
+        return _at = base + offset;
+    }
+
+    size_t read(char* out, size_t size, size_t count) {
+        if (size == 0 || count > SIZE_MAX / size) return 0;
+        const size_t wanted = size * count;
+        const size_t given = _bytes.copy(out, wanted, static_cast<size_t>(_at));
+        std::fill(out + given, out + wanted, '\xff');
+        _at += static_cast<Sint64>(given);
+        return given / size;
+    }
+
+    std::string_view _bytes;
+    Sint64 _at = 0;
+    SDL_RWops _stream{};
+};
+
+/// In SDL_image's own formats, which vary with the file.
+SDL_Surface* decodeAsIs(std::string_view bytes, Format format) {
+    startCodecs();
+    EncodedStream stream(bytes);
+    return format == Format::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get());
+}
+
+SDL_Surface* decodeToRgba(std::string_view bytes, Format format) {
+    SDL_Surface* surface = decodeAsIs(bytes, format);
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
 }
 
 }  // namespace
@@ -87,17 +188,15 @@ void Image::swap(Image& other) noexcept {
     std::swap(_pixels, other._pixels);
 }
 
-Image::Surface Image::decodeToRgba(std::string_view bytes) {
-    startCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-std::optional<Image> Image::decode(std::string_view bytes, std::string_view what) {
-    Surface surface = decodeToRgba(bytes);
-    if (!surface || surface->w <= 0 || surface->h <= 0) {
-        runtime::logError("Cannot decode the image %s: %s", std::string(what).c_str(), SDL_GetError());
+std::optional<Image> Image::decode(std::string_view bytes, int largestSide, std::string& problem) {
+    const Header header = inspect(bytes, largestSide);
+    if (!header.problem.empty()) {
+        problem = header.problem;
+        return std::nullopt;
+    }
+    Surface surface(decodeToRgba(bytes, header.format));
+    if (!surface || PixelSize{surface->w, surface->h} != header.size) {
+        problem = std::string("it cannot be decoded: ") + SDL_GetError();
         return std::nullopt;
     }
     Image image(std::move(surface));
@@ -108,16 +207,34 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view what
     return image;
 }
 
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view what) {
+    std::string problem;
+    auto image = decode(bytes, largestSide(), problem);
+    if (!image) runtime::logError("Cannot decode the image %s: %s", std::string(what).c_str(), problem.c_str());
+    return image;
+}
+
 std::optional<Image> Image::load(const std::string& path) {
     const auto bytes = runtime::readFile(path);
-    if (bytes) return decode(*bytes, path);
-    runtime::logError("Cannot read the image %s", path.c_str());
-    return std::nullopt;
+    if (!bytes) {
+        runtime::logError("Cannot read the image %s", path.c_str());
+        return std::nullopt;
+    }
+    std::string problem;
+    auto image = decode(*bytes, largestSide(), problem);
+    if (!image) runtime::stopOnDamagedAsset(path, problem);
+    return image;
 }
 
 std::optional<PixelSize> Image::peekSize(std::string_view bytes) {
-    const auto size = peekPngSize(bytes);
-    return size ? size : peekJpegSize(bytes);
+    const Header header = inspect(bytes, largestSide());
+    if (header.problem.empty()) return header.size;
+    return std::nullopt;
+}
+
+int Image::largestSide() {
+    const int largestInGl = GlSession::largestTextureSide();
+    return largestInGl > 0 ? std::min(largestInGl, kLargestSide) : kLargestSide;
 }
 
 bool Image::savePng(const std::string& path) const {

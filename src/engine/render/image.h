@@ -31,11 +31,18 @@ public:
         return *this;
     }
 
-    /// Reads PNG, JPEG and the other common formats. Logs an error that names `what` if the bytes are no image.
+    /// Reads a PNG or JPEG picture after checking from its header that it is whole and that a texture can hold it, with
+    /// no more than `largestSide` pixels on a side. Null for anything else, with the reason in `problem`.
+    static std::optional<Image> decode(std::string_view bytes, int largestSide, std::string& problem);
+    /// With the largest side of a texture, and an error in the log that names `what`.
     static std::optional<Image> decode(std::string_view bytes, std::string_view what = "from memory");
+    /// One of the game's files. Null, with an error in the log, if there is none; a damaged one stops the game.
     static std::optional<Image> load(const std::string& path);
-    /// The size that a whole PNG or JPEG file declares, without decoding it.
+    /// The size that the header of a PNG or JPEG file declares, without decoding it. Nothing if decode would refuse
+    /// the file for what its header shows.
     static std::optional<PixelSize> peekSize(std::string_view bytes);
+    /// The engine's own limit, or the one of the GL session if that is smaller.
+    static int largestSide();
 
     /// Writes the channels as they are, which is right for an opaque image such as a frame.
     bool savePng(const std::string& path) const;
@@ -59,7 +66,6 @@ private:
     using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
     explicit Image(Surface surface);
-    static Surface decodeToRgba(std::string_view bytes);
     void swap(Image& other) noexcept;
     size_t pixelCount() const { return indexOf(0, height()); }
     size_t indexOf(int x, int y) const { return static_cast<size_t>(y) * _size.width + x; }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "runtime/damaged_asset.h"
 #include "runtime/files.h"
 #include "runtime/platform_log.h"
 
@@ -39,6 +40,9 @@ public:
         fail("there is no technique");
         return nullptr;
     }
+
+    /// What was wrong with the text, and on which line.
+    const std::string& fault() const { return _fault; }
 
 private:
     bool nextLine() {
@@ -87,13 +91,14 @@ private:
         return true;
     }
 
-    bool fail(const char* reason) const {
-        runtime::logError("Bad material %s, line %d: %s", _name.c_str(), _lineNumber, reason);
+    bool fail(const char* reason) {
+        _fault = "line " + std::to_string(_lineNumber) + ": " + reason;
         return false;
     }
 
     std::istringstream _lines;
     std::string _name;
+    std::string _fault;
     std::string _line;
     int _lineNumber = 0;
     std::map<std::string, std::shared_ptr<const ShaderProgram>> _shaders;
@@ -103,13 +108,21 @@ private:
 
 std::shared_ptr<Material> Material::createWithFilename(const std::string& path) {
     const auto text = runtime::readFile(path);
-    if (text) return parse(*text, path);
-    runtime::logError("Cannot read the material %s", path.c_str());
-    return nullptr;
+    if (!text) {
+        runtime::logError("Cannot read the material %s", path.c_str());
+        return nullptr;
+    }
+    Parser parser(*text, path);
+    auto material = parser.parse();
+    if (!material) runtime::stopOnDamagedAsset(path, parser.fault());
+    return material;
 }
 
 std::shared_ptr<Material> Material::parse(std::string_view text, const std::string& name) {
-    return Parser(text, name).parse();
+    Parser parser(text, name);
+    auto material = parser.parse();
+    if (!material) runtime::logError("Bad material %s, %s", name.c_str(), parser.fault().c_str());
+    return material;
 }
 
 std::shared_ptr<ShaderState> Material::getTechnique(std::string_view name) const {

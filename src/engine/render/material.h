@@ -20,9 +20,9 @@ namespace engine {
 
 class Material {
 public:
-    /// Null, with a logged error, if the file is missing or malformed.
+    /// One of the game's files. Null, with a logged error, if it is missing; a malformed one stops the game.
     static std::shared_ptr<Material> createWithFilename(const std::string& path);
-    /// `name` stands for the text in errors.
+    /// `name` stands for the text in errors. Null, with a logged error, if the text is malformed.
     static std::shared_ptr<Material> parse(std::string_view text, const std::string& name);
 
     /// The state of the technique's one pass, the same object for every caller. Null if there is no such technique.

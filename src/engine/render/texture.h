@@ -21,8 +21,9 @@ public:
     /// A canvas whose pixels are undefined until they are patched.
     explicit Texture(PixelSize size) : _pixelSize(size) {}
 
-    /// A file whose name ends in "@2x" before its extension has two pixels to the point. Both give a logged error and
-    /// null for what is no image, and are safe on any thread.
+    /// A file whose name ends in "@2x" before its extension has two pixels to the point. Both are safe on any thread.
+    /// A missing file, or bytes from memory that are no picture, give a logged error and null; a damaged file of the
+    /// game's stops it.
     static std::shared_ptr<Texture> createFromFile(const std::string& path);
     static std::shared_ptr<Texture> createFromMemory(std::string_view encodedImage);
 

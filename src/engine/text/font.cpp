@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "runtime/damaged_asset.h"
 #include "runtime/files.h"
 #include "runtime/platform_log.h"
 #include "runtime/singleton.h"
@@ -107,7 +108,12 @@ std::shared_ptr<Font> Font::get(const std::string& path) {
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
     auto face = std::make_unique<Face>();
-    face->bytes = runtime::readFile(path).value_or("");
+    auto read = runtime::readFile(path);
+    if (!read) {
+        runtime::logError("Cannot read the font %s", path.c_str());
+        return nullptr;
+    }
+    face->bytes = std::move(*read);
     const std::string& bytes = face->bytes;
 
     FT_Library library = nullptr;
@@ -118,8 +124,7 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
     face->library.reset(library);
     face->outlines.reset(outlines);
     if (failed || !FT_IS_SCALABLE(outlines) || outlines->units_per_EM == 0) {
-        runtime::logError("Cannot load the font %s", path.c_str());
-        return nullptr;
+        runtime::stopOnDamagedAsset(path, "it is no font with outlines that can be loaded");
     }
 
     const Handle<hb_blob_t*, hb_blob_destroy> blob(

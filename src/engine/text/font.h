@@ -30,7 +30,8 @@ public:
         float advance = 0;
     };
 
-    /// Each file is loaded once; the empty path is the system's font. Null, with a logged error, for a bad file.
+    /// Each file is loaded once; the empty path is the system's font. Null, with a logged error, for a missing file; a
+    /// damaged one stops the game.
     static std::shared_ptr<Font> get(const std::string& path);
     ~Font();
 

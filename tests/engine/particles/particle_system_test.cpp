@@ -123,16 +123,32 @@ TEST(ParticleFiles, AreReadWithTheirTexture) {
     EXPECT_EQ(config->texture->getContentSize(), (Size{6, 4}));
 }
 
-TEST(ParticleFiles, ABadOneGivesAnErrorAndNothing) {
+TEST(ParticleFiles, AMissingOneOrAMissingTextureGivesAnErrorAndNothing) {
     support::TempFolder folder;
-    for (const std::string& text :
-         {std::string(), std::string("no property list"), std::string("<plist><array/></plist>"),
-          plistOf("<key>speed</key><string>fast</string>"), plistOf("<key>maxParticles</key><real>1e12</real>"),
-          plistOf("<key>emitterType</key><integer>2</integer>"), plistOf("<key>blendFuncSource</key><real>5</real>"),
-          plistOf("<key>textureFileName</key><string>none.png</string>")}) {
+    for (const std::string& path :
+         {folder.path("none.plist"),
+          folder.write("bare.plist", plistOf("<key>textureFileName</key><string>none.png</string>"))}) {
         support::LogCapture log;
-        EXPECT_FALSE(ParticleConfig::load(folder.write("bad.plist", text))) << text;
-        EXPECT_THAT(log.lines("bad.plist"), testing::SizeIs(1)) << text;
+        EXPECT_FALSE(ParticleConfig::load(path)) << path;
+        EXPECT_THAT(log.lines(path), testing::SizeIs(1)) << path;
+    }
+}
+
+TEST(ParticleFiles, ADamagedOneStopsTheGameWithALineThatNamesIt) {
+    support::TempFolder folder;
+    const std::pair<std::string, const char*> files[] = {
+        {"", "it is no property list of a dictionary"},
+        {"no property list", "it is no property list of a dictionary"},
+        {"<plist><array/></plist>", "it is no property list of a dictionary"},
+        {plistOf("<key>speed</key><string>fast</string>"), "the value of speed is unfit"},
+        {plistOf("<key>maxParticles</key><real>1e12</real>"), "the value of maxParticles is unfit"},
+        {plistOf("<key>emitterType</key><integer>2</integer>"), "the value of emitterType is unfit"},
+        {plistOf("<key>blendFuncSource</key><real>5</real>"), "the value of blendFuncSource is unfit"},
+    };
+    for (const auto& [text, problem] : files) {
+        const std::string path = folder.write("bad.plist", text);
+        EXPECT_EXIT(ParticleConfig::load(path), testing::ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/bad.plist: ") + problem);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/engine/drawing_fixture.h"
 #include "support/runtime/log_capture.h"
+#include "support/runtime/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,13 @@ TEST(MaterialFiles, ABadOneGivesAnErrorAndNull) {
     support::LogCapture log;
     EXPECT_EQ(Material::createWithFilename("Materials/none.material"), nullptr);
     EXPECT_THAT(log.errors(), SizeIs(1));
+}
+
+TEST(MaterialFiles, AMalformedFileOfTheGameStopsItWithALineThatNamesTheFile) {
+    support::TempFolder folder;
+    const std::string path = folder.write("effect_gray.material", "shader s\nend\ntechnique gray s\nlight 1x\n");
+    EXPECT_EXIT(Material::createWithFilename(path), testing::ExitedWithCode(1),
+                "The game's assets are damaged: /.*/effect_gray.material: line 4: a uniform takes one number or two");
 }
 
 class Materials : public support::DrawingFixture {

@@ -54,17 +54,87 @@ TEST_F(Textures, ArePremultipliedAtLoad) {
     EXPECT_EQ(image->at(1, 1), (Rgba{128, 50, 0, 128}));
 }
 
-TEST_F(Textures, ABadFileGivesAnErrorAndNull) {
-    const std::string png = *runtime::readFile(savePng("whole.png", {64, 64}));
-    for (const std::string& path :
-         {folder.path("missing.png"), folder.write("empty.png", ""), folder.write("text.png", "no picture"),
-          folder.write("cut.png", png.substr(0, 60))}) {
-        log.clear();
-        EXPECT_EQ(cache.addImage(path), nullptr);
-        EXPECT_THAT(log.lines(path), SizeIs(1));
-    }
+TEST_F(Textures, AMissingFileOrABadDownloadGivesAnErrorAndNull) {
+    EXPECT_EQ(cache.addImage(folder.path("missing.png")), nullptr);
+    EXPECT_THAT(log.lines("missing.png"), SizeIs(1));
     EXPECT_EQ(Texture::createFromMemory("<html>"), nullptr);
-    EXPECT_EQ(Texture::createFromMemory(png)->getPixelSize(), (PixelSize{64, 64}));
+    EXPECT_THAT(log.errors(), SizeIs(2));
+    EXPECT_EQ(Texture::createFromMemory(*runtime::readFile(savePng("whole.png", {64, 64})))->getPixelSize(),
+              (PixelSize{64, 64}));
+}
+
+/// Writes `value` big-endian over `length` bytes from `at`.
+void putNumber(std::string& bytes, size_t at, uint32_t value, size_t length) {
+    for (size_t i = 0; i < length; ++i) bytes[at + i] = static_cast<char>(value >> 8 * (length - 1 - i));
+}
+
+/// A picture whose header claims another size, which its pixels no longer fill.
+std::string claiming(std::string picture, PixelSize size) {
+    if (picture.starts_with("\x89PNG")) {
+        putNumber(picture, 16, size.width, 4);
+        putNumber(picture, 20, size.height, 4);
+    } else {
+        const size_t frame = picture.find("\xff\xc0");
+        putNumber(picture, frame + 5, size.height, 2);
+        putNumber(picture, frame + 7, size.width, 2);
+    }
+    return picture;
+}
+
+/// A PNG with a background chunk after its header, whose length claims `length` bytes where 6 follow.
+std::string withBackground(const std::string& png, uint32_t length) {
+    constexpr size_t kAfterHeader = 33;
+    std::string chunk(4, '\0');
+    putNumber(chunk, 0, length, 4);
+    chunk += "bKGD" + std::string(6, '\0') + "CRC!";
+    return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
+}
+
+TEST_F(Textures, APictureIsRefusedBeforeItIsDecodedIfItsHeaderShowsItCannotBeOne) {
+    const std::string png = *runtime::readFile(savePng("whole.png", {8, 8}));
+    const std::string jpeg = *runtime::readFile(saveJpeg("whole.jpg", {8, 8}));
+    ASSERT_EQ(Image::largestSide(), 1 << 14) << "without GL";
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "it is no PNG or JPEG picture"},
+        {"<html>", "it is no PNG or JPEG picture"},
+        {png.substr(0, 60), "the length of its chunk at byte 33 runs past its end"},
+        {png.substr(0, png.size() - 12), "it ends before its last chunk"},
+        {withBackground(png, 0x100000), "the length of its chunk at byte 33 runs past its end"},
+        {png.substr(0, 12) + "IHDX" + png.substr(16), "it does not start with its header"},
+        {claiming(png, {0, 8}), "its header declares no pixels"},
+        {claiming(png, {63015, 4608}),
+         "its header claims 63015 x 4608 pixels, more than a texture holds (16384 on a side)"},
+        {claiming(png, {1, 16385}), "its header claims 1 x 16385 pixels"},
+        {claiming(jpeg, {63015, 4608}), "its header claims 63015 x 4608 pixels"},
+        {jpeg.substr(0, jpeg.size() - 2), "it ends before its end marker"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        std::string found;
+        EXPECT_EQ(Image::decode(bytes, Image::largestSide(), found), std::nullopt) << problem;
+        EXPECT_THAT(found, testing::StartsWith(problem));
+        EXPECT_EQ(Image::peekSize(bytes), std::nullopt) << problem;
+    }
+    std::string problem;
+    EXPECT_EQ(Image::decode(png, 8, problem).value().size(), (PixelSize{8, 8}));
+    EXPECT_EQ(Image::decode(png, 7, problem), std::nullopt);
+    EXPECT_EQ(problem, "its header claims 8 x 8 pixels, more than a texture holds (7 on a side)");
+    EXPECT_EQ(Image::decode(claiming(png, {8, 9}), 9, problem), std::nullopt);
+    EXPECT_THAT(problem, testing::StartsWith("it cannot be decoded: "));
+}
+
+TEST_F(Textures, ADamagedFileOfTheGameStopsItWithALineThatNamesTheFile) {
+    const std::string png = *runtime::readFile(savePng("whole.png", {8, 8}));
+    const std::string jpeg = *runtime::readFile(saveJpeg("whole.jpg", {8, 8}));
+    const std::pair<std::string, std::string> files[] = {
+        {folder.write("atlas.png", withBackground(png, 0x100000)), "chunk at byte 33 runs past its end"},
+        {folder.write("empty.png", ""), "it is no PNG or JPEG picture"},
+        {folder.write("backdrop.jpg", claiming(jpeg, {63015, 4608})), "claims 63015 x 4608 pixels"},
+    };
+    for (const auto& [path, problem] : files) {
+        const std::string name = path.substr(folder.path().size());
+        EXPECT_EXIT(cache.addImage(path), testing::ExitedWithCode(1),
+                    "The game's assets are damaged: /.*/" + name + ": .*" + problem);
+    }
 }
 
 TEST_F(Textures, AreCachedOnceUntilRemoved) {

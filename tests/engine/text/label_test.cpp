@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "runtime/files.h"
 #include "support/engine/drawing_fixture.h"
 #include "support/runtime/log_capture.h"
 #include "support/runtime/temp_folder.h"
@@ -76,16 +77,25 @@ TEST(LabelLayout, EveryMeasureFollowsAChangeAtOnce) {
     EXPECT_EQ(GlyphAtlas::getInstance().glyphCount(), 0u) << "measuring rasterises nothing";
 }
 
-TEST(LabelLayout, ABadFontGivesAnErrorAndChangesNothing) {
+TEST(LabelLayout, AMissingFontGivesAnErrorAndChangesNothing) {
     support::TempFolder folder;
-    for (const std::string& path : {folder.path("missing.ttf"), folder.write("text.ttf", "no font")}) {
-        support::LogCapture log;
-        EXPECT_EQ(Label::create({path, 20}), nullptr);
-        EXPECT_THAT(log.errors(), testing::SizeIs(1));
+    support::LogCapture log;
+    EXPECT_EQ(Label::create({folder.path("missing.ttf"), 20}), nullptr);
+    EXPECT_THAT(log.errors(), testing::SizeIs(1));
 
-        Label* label = labelOf("text");
-        EXPECT_FALSE(label->setTTFConfig({path, 30}));
-        EXPECT_EQ(label->getTTFConfig(), (TTFConfig{"", 20}));
+    Label* label = labelOf("text");
+    EXPECT_FALSE(label->setTTFConfig({folder.path("missing.ttf"), 30}));
+    EXPECT_EQ(label->getTTFConfig(), (TTFConfig{"", 20}));
+}
+
+TEST(LabelLayout, ADamagedFontStopsTheGameWithALineThatNamesIt) {
+    support::TempFolder folder;
+    std::string garbled = *runtime::readFile(VOSKARIN_FONT);
+    std::fill_n(garbled.begin(), 64, '\x7f');
+    for (const auto& [name, bytes] : {std::pair{"text.ttf", std::string("no font")}, {"garbled.ttf", garbled}}) {
+        const std::string path = folder.write(name, bytes);
+        EXPECT_EXIT(Label::create({path, 20}), testing::ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/") + name + ": it is no font");
     }
 }
 

@@ -2,14 +2,18 @@
 
 #include <cstdio>
 
+#include "runtime/damaged_asset.h"
+
 namespace support {
 
 LogCapture::LogCapture() {
     _previous = runtime::setLogSink([this](std::string_view line) {
         std::lock_guard lock(_mutex);
         _lines.emplace_back(line);
-        // An assertion ends the process before anybody could ask for its line.
-        if (line.find("ASSERT") != std::string_view::npos) std::fprintf(stderr, "%s\n", _lines.back().c_str());
+        // An assertion, or a damaged file, ends the process before anybody could ask for its line.
+        if (line.find("ASSERT") != std::string_view::npos || line.find(runtime::kDamagedAssetReport) != line.npos) {
+            std::fprintf(stderr, "%s\n", _lines.back().c_str());
+        }
     });
 }
 
