@@ -251,6 +251,29 @@ TEST_F(GridViewTest, AStruckChipDrawsItsSpinAndThenItsFlight) {
     EXPECT_NEAR(copy->getPosition().distanceTo(start + way), 0, 0.1f);
 }
 
+TEST_F(GridViewTest, AKindWithoutAPictureIsStruckAndBlownAwayLikeAnyOther) {
+    ConfObject& red = support::editBoardConfig("@chip/red");
+    red.nothrow = false;
+    std::vector<std::mt19937> streams;
+    std::vector<float> holds;
+    for (const bool pictured : {true, false}) {
+        SCOPED_TRACE(pictured ? "pictured" : "without a picture");
+        if (!pictured) red.view = {};
+        ShownBoard board(stage, packedStage({"RBRBR", "BRBRB"}));
+        GridView& view = board.view();
+        std::mt19937& stream = RandomUtils::getInstance().get(RandomGenerator::General);
+        stream.seed(3);
+        view.throwLightning(0, 1, {1, 0}, 4, "red");
+        view.throwBomb(2, 1, 1, {{0, 1}, {2, 1}, {4, 1}});
+        view.throwMulticolor(2, 1, {{0, 1}, {4, 1}}, "red");
+        view.throwChipDie(2, 1);
+        streams.push_back(stream);
+        holds.push_back(secondsHeld(board));
+    }
+    EXPECT_TRUE(streams[0] == streams[1]) << "The effects drew otherwise without the picture";
+    EXPECT_NEAR(holds[1], holds[0], 2 * kTick);
+}
+
 TEST_F(GridViewTest, EveryEffectClearsItselfAway) {
     ShownBoard board(stage, fruitStage(7, 7));
     GridView& view = board.view();
