@@ -210,8 +210,8 @@ private:
     // Powers
     void showPower(const ObjectData& carrier, const ConfPower& power,
                    const std::vector<EventTree::EventNode>& consequences);
-    /// A copy of the object's picture in the effects layer, over its cell. Null if it has no picture.
-    EntityNode* addPictureCopy(const ObjectData& object);
+    /// A copy of the object's picture in the effects layer, over its cell; empty if it has no picture.
+    EntityNode& addPictureCopy(const ObjectData& object);
     void strike(const ObjectData& object, float wait);
     /// A bolt that holds the dispatcher until it shows. Null if there is no such clip.
     MovieClipNode* addBolt(const char* symbol, const std::string& material, float wait);

@@ -187,33 +187,55 @@ TEST_F(GridViewTest, HalvesThatBothSurviveTheirSwapAreBothShown) {
 }
 
 TEST_F(GridViewTest, TheDraggedHalfMeetsTheOtherInItsOwnCellAndHidesInTheOther) {
+    // Without a special swap for them the model takes the swap back, and the halves meet once more.
     support::editBoardConfig<ConfSpecialSwaps>("@config/special_swap").special_swap.clear();
-    ShownBoard board(stage, packedStage({"BY()Y", "YPBYP", "GBRGB", "RRGYP"}));
-    ObjectView& left = board.at({2, 3});
-    ObjectView& right = board.at({3, 3});
-    ASSERT_EQ(right.getObject()->getConfig()->part_side, EnumPartSide::Right);
-    const engine::Vec2 leftCell = board.view().convertDataPositionToViewPosition(2, 3);
-    const engine::Vec2 rightCell = board.view().convertDataPositionToViewPosition(3, 3);
-    const engine::Vec2 leftQuarter{sizeOf(&left).width / 4, 0};
-    const engine::Vec2 rightQuarter{sizeOf(&right).width / 4, 0};
-    EXPECT_EQ(left.getPosition(), leftCell);
-    EXPECT_EQ(right.getPosition(), rightCell);
+    const std::vector<std::string> row{"BY()Y", "YPBYP", "GBRGB", "RRGYP"};
+    const std::vector<std::string> reversed{"BY)(Y", "YPBYP", "GBRGB", "RRGYP"};
+    const std::vector<std::string> column{"BY(PY", "YP)YP", "GBRGB", "RRGYP"};
+    struct Case {
+        const char* name;
+        const std::vector<std::string>& rows;
+        CellPoint from;
+        CellPoint to;
+    };
+    for (const Case& each :
+         {Case{"the left half to the right", row, {2, 3}, {3, 3}},
+          Case{"the right half to the left", row, {3, 3}, {2, 3}},
+          Case{"the right half to the right", reversed, {2, 3}, {3, 3}},
+          Case{"the left half to the left", reversed, {3, 3}, {2, 3}},
+          Case{"the left half down", column, {2, 3}, {2, 2}}, Case{"the right half up", column, {2, 2}, {2, 3}}}) {
+        SCOPED_TRACE(each.name);
+        ShownBoard board(stage, packedStage(each.rows));
+        ObjectView& dragged = board.at(each.from);
+        ObjectView& other = board.at(each.to);
+        const bool draggedIsLeft = dragged.getObject()->getConfig()->part_side == EnumPartSide::Left;
+        ASSERT_EQ(other.getObject()->getConfig()->part_side, draggedIsLeft ? EnumPartSide::Right : EnumPartSide::Left);
+        ObjectView& left = draggedIsLeft ? dragged : other;
+        ObjectView& right = draggedIsLeft ? other : dragged;
+        const engine::Vec2 meeting = board.view().convertDataPositionToViewPosition(each.from.x, each.from.y);
+        const engine::Vec2 far = board.view().convertDataPositionToViewPosition(each.to.x, each.to.y);
+        const engine::Vec2 leftQuarter{sizeOf(&left).width / 4, 0};
+        const engine::Vec2 rightQuarter{sizeOf(&right).width / 4, 0};
 
-    board.drag({2, 3}, {3, 3});
-    ASSERT_THAT(board.events(EventKind::Swap), SizeIs(1));
-    EXPECT_EQ(left.getOrigin(), leftCell - leftQuarter);
-    EXPECT_EQ(right.getOrigin(), leftCell + rightQuarter);
-    stage.run(0.15f);
-    EXPECT_LT(left.getPosition().x, leftCell.x);
-    EXPECT_GT(right.getPosition().x, leftCell.x);
-    EXPECT_LT(right.getPosition().x, (leftCell.x + rightCell.x) / 2);
-    stage.run(0.2f);
-    EXPECT_EQ(left.getPosition(), rightCell);
-    EXPECT_FALSE(left.isVisible());
-    EXPECT_EQ(right.getPosition(), leftCell);
-    EXPECT_TRUE(right.isVisible());
-    board.settle();
-    EXPECT_TRUE(showsModel(board));
+        board.drag(each.from, each.to);
+        ASSERT_THAT(board.events(EventKind::Swap), SizeIs(1));
+        EXPECT_EQ(left.getOrigin(), meeting - leftQuarter);
+        EXPECT_EQ(right.getOrigin(), meeting + rightQuarter);
+        stage.run(0.15f);
+        EXPECT_LT(left.getPosition().x, meeting.x);
+        EXPECT_GT(right.getPosition().x, meeting.x);
+        for (const ObjectView* half : {&left, &right}) {
+            EXPECT_LT(half->getPosition().distanceTo(meeting), meeting.distanceTo(far) / 2);
+        }
+        stage.run(0.2f);
+        EXPECT_EQ(dragged.getPosition(), far);
+        EXPECT_FALSE(dragged.isVisible());
+        EXPECT_EQ(other.getPosition(), meeting);
+        EXPECT_TRUE(other.isVisible());
+        board.settle();
+        EXPECT_THAT(board.events(EventKind::Rollback), SizeIs(1));
+        EXPECT_TRUE(showsModel(board));
+    }
 }
 
 TEST_F(GridViewTest, ALineDrawsABoltPerCellUpToTheEdge) {
@@ -249,6 +271,29 @@ TEST_F(GridViewTest, AStruckChipDrawsItsSpinAndThenItsFlight) {
     EXPECT_NEAR(copy->getRotation(), turn, 1);
     stage.run(0.55f);
     EXPECT_NEAR(copy->getPosition().distanceTo(start + way), 0, 0.1f);
+}
+
+TEST_F(GridViewTest, AKindWithoutAPictureIsStruckAndBlownAwayLikeAnyOther) {
+    ConfObject& red = support::editBoardConfig("@chip/red");
+    red.nothrow = false;
+    std::vector<std::mt19937> streams;
+    std::vector<float> holds;
+    for (const bool pictured : {true, false}) {
+        SCOPED_TRACE(pictured ? "pictured" : "without a picture");
+        if (!pictured) red.view = {};
+        ShownBoard board(stage, packedStage({"RBRBR", "BRBRB"}));
+        GridView& view = board.view();
+        std::mt19937& stream = RandomUtils::getInstance().get(RandomGenerator::General);
+        stream.seed(3);
+        view.throwLightning(0, 1, {1, 0}, 4, "red");
+        view.throwBomb(2, 1, 1, {{0, 1}, {2, 1}, {4, 1}});
+        view.throwMulticolor(2, 1, {{0, 1}, {4, 1}}, "red");
+        view.throwChipDie(2, 1);
+        streams.push_back(stream);
+        holds.push_back(secondsHeld(board));
+    }
+    EXPECT_TRUE(streams[0] == streams[1]) << "The effects drew otherwise without the picture";
+    EXPECT_NEAR(holds[1], holds[0], 2 * kTick);
 }
 
 TEST_F(GridViewTest, EveryEffectClearsItselfAway) {

@@ -105,18 +105,20 @@ void GridView::showPower(const ObjectData& carrier, const ConfPower& power,
     if (strikesAcrossBoard(power) && !struck.empty()) throwMulticolor(x, y, struck, material);
 }
 
-EntityNode* GridView::addPictureCopy(const ObjectData& object) {
+EntityNode& GridView::addPictureCopy(const ObjectData& object) {
+    // A kind without a picture has an empty copy, so that what the effect draws and how long it holds do not hang on
+    // the art.
     EntityNode* copy = createPictureOf(*object.getConfig());
-    if (!copy) return nullptr;
+    if (!copy) copy = EntityNode::create();
     copy->setPosition(centerOf(object.getPosition()));
     _effectsLayer->addChild(copy);
-    return copy;
+    return *copy;
 }
 
 void GridView::throwChipDie(int x, int y) {
     const ObjectData* object = getMovableObject({x, y});
     if (!isPlainMortal(object) || object->getConfig()->nothrow) return;
-    if (EntityNode* copy = addPictureCopy(*object)) copy->runAction(sequence(spawn(flyOff(), swell()), removeSelf()));
+    addPictureCopy(*object).runAction(sequence(spawn(flyOff(), swell()), removeSelf()));
 }
 
 // Lightning
@@ -147,12 +149,11 @@ void GridView::throwLightning(int x, int y, Vec2 direction, int length, const st
 }
 
 void GridView::strike(const ObjectData& object, float wait) {
-    if (EntityNode* copy = addPictureCopy(object)) {
-        // The spin draws before the flight, whatever order a compiler gives to the arguments of one call.
-        Action spin = spinAndDouble(kStrikeSeconds);
-        Action away = flyOff();
-        copy->runAction(sequence(delay(wait), std::move(spin), call(lockUntilCalled()), std::move(away), removeSelf()));
-    }
+    EntityNode& copy = addPictureCopy(object);
+    // The spin draws before the flight, whatever order a compiler gives to the arguments of one call.
+    Action spin = spinAndDouble(kStrikeSeconds);
+    Action away = flyOff();
+    copy.runAction(sequence(delay(wait), std::move(spin), call(lockUntilCalled()), std::move(away), removeSelf()));
 }
 
 MovieClipNode* GridView::addBolt(const char* symbol, const std::string& material, float wait) {
@@ -222,10 +223,9 @@ void GridView::throwChainLightning(int x, int y, const Cells& cells, const std::
 void GridView::throwBomb(int x, int y, int /*radius*/, const Cells& cells) {
     for (const CellPoint cell : cells) {
         const ObjectData* object = getMovableObject(cell);
-        EntityNode* copy = object ? addPictureCopy(*object) : nullptr;
-        if (!copy) continue;
+        if (!object) continue;
         const Vec2 push = awayFrom({x, y}, cell) * randomBetween(kWeakestBombPush, kStrongestBombPush);
-        copy->runAction(sequence(
+        addPictureCopy(*object).runAction(sequence(
             spawn(ease(easing::bounceOut, moveBy(kFlightSeconds, push)), swell(), rotateBy(kCopySeconds, kFullTurn)),
             removeSelf()));
     }
@@ -242,10 +242,9 @@ void GridView::throwMulticolor(int /*x*/, int /*y*/, const Cells& cells, const s
         const ObjectData* object = getMovableObject(cell);
         if (!object || !object->getPowers().empty()) continue;
         burst(_puffEmitter, centerOf(cell));
-        if (EntityNode* copy = addPictureCopy(*object)) {
-            copy->runAction(sequence(spawn(spinAndDouble(kCopySeconds), fadeTo(kCopySeconds, kCopyEndOpacity)),
-                                     call(lockUntilCalled()), removeSelf()));
-        }
+        addPictureCopy(*object).runAction(
+            sequence(spawn(spinAndDouble(kCopySeconds), fadeTo(kCopySeconds, kCopyEndOpacity)), call(lockUntilCalled()),
+                     removeSelf()));
     }
     playSfx("sound/sfx/multiblast.ogg");
 }
