@@ -124,20 +124,28 @@ TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
     const DataLib sound = lib.data;
 
     const std::pair<const char*, void (*)(DataLib&)> faults[] = {
-        {"Bad resource_id 1.lib:test, linkid:Red. in /.*/test.lib/data.js.lib",
-         [](DataLib& data) { data.library[0].resource_id = 1; }},
-        {"Bad texture_id 1.lib:test, linkid:Red", [](DataLib& data) { data.images[0].texture_id = 1; }},
-        {"Bad font_id 1.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
-        {"Bad filter 0.lib:test, linkid:Text", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
-        {"Bad symbol_id 3.lib:test, linkid:Panel", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 3; }},
-        {"contains itself.lib:test, linkid:Panel", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 1; }},
-        {"Duplicate symbol.lib:test, linkid:Red", [](DataLib& data) { data.library[2].linkid = "Red"; }},
+        {"Bad resource_id 1.lib:test, linkid:Red.", [](DataLib& data) { data.library[0].resource_id = 1; }},
+        {"Bad texture_id 1.lib:test, linkid:Red.", [](DataLib& data) { data.images[0].texture_id = 1; }},
+        {"Bad font_id 1.lib:test, linkid:Text.", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
+        {"Bad filter 0.lib:test, linkid:Text.", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
+        {"Bad symbol_id 3.lib:test, linkid:Panel.", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 3; }},
+        {"contains itself.lib:test, linkid:Panel.", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 1; }},
+        {"has no node.lib:test, linkid:Font.",
+         [](DataLib& data) {
+             DataSymbol& font = data.library.emplace_back();
+             font.type = "font";
+             font.linkid = "Font";
+             data.layouts[0].objects[0].symbol_id = 3;
+         }},
+        {"Duplicate symbol.lib:test, linkid:Red.", [](DataLib& data) { data.library[2].linkid = "Red"; }},
         {"Unknown align:middle", [](DataLib& data) { data.text_fields[0].align = "middle"; }},
+        {"Bad color:#fff", [](DataLib& data) { data.text_fields[0].color = "#fff"; }},
+        {"Bad color:#12345g", [](DataLib& data) { data.filters.emplace_back().color = "#12345g"; }},
     };
     for (const auto& [report, spoil] : faults) {
         lib.data = sound;
         spoil(lib.data);
-        EXPECT_DEATH(build("Panel"), report);
+        EXPECT_DEATH(build("Panel"), std::string(report) + " in /.*/test.lib/data.js.lib");
     }
     EXPECT_DEATH(support::loadLibraries({"absent"}), "library 'absent'.*Return error:-1");
     assets.write("assets/assets/cut.lib/data.js.lib", "\x9a\x90");  // Ten lists announced, one there.

@@ -12,6 +12,10 @@ std::string AssetFlaLib::pathOf(std::string_view fileName) const {
     return ("assets/assets/" + name + ".lib/").append(fileName);
 }
 
+std::string AssetFlaLib::dataFilePath() const {
+    return runtime::resolvePath(file.getPath());
+}
+
 void AssetFlaLib::readData() {
     std::string bytes;
     MSGPReader reader;
@@ -19,8 +23,7 @@ void AssetFlaLib::readData() {
     if (result == kFileOk) result = reader.init(bytes);
     if (result == kDataOk) result = data.read(reader);
     if (result != kDataOk) {
-        KAVREL_ERROR("Can't read asset library '%s' from %s", name.c_str(),
-                     runtime::resolvePath(file.getPath()).c_str());
+        KAVREL_ERROR("Can't read asset library '%s' from %s", name.c_str(), dataFilePath().c_str());
     }
     KAVREL_CHECK_RET(result);
 }
@@ -56,7 +59,7 @@ std::unique_ptr<AssetSymbol> AssetFlaLib::makeSymbol(const DataSymbol& symbol) c
 
 void AssetFlaLib::checkIndex(uint32_t index, size_t count, const char* field, const std::string& linkId) const {
     KAVREL_ASSERT_EX(index < count, "Bad %s %u(lib:%s, linkid:%s) in %s", field, index, name.c_str(), linkId.c_str(),
-                     runtime::resolvePath(file.getPath()).c_str());
+                     dataFilePath().c_str());
 }
 
 }  // namespace game

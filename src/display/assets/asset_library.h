@@ -26,6 +26,8 @@ struct AssetFlaLib {
 
     /// The path of a file in the library's folder.
     std::string pathOf(std::string_view fileName) const;
+    /// The data file as the system knows it, for the line that stops the game on what is wrong in it.
+    std::string dataFilePath() const;
 
     // The two slow steps of loading, for a worker. What is missing or malformed fails the assertion.
     void readData();

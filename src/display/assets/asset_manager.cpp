@@ -133,8 +133,8 @@ void AssetManager::fileLibrary(std::unique_ptr<AssetFlaLib> library) {
     for (const auto& symbol : library->symbols) {
         if (symbol->getId() == 0) continue;
         const bool isNew = _symbols.emplace(symbol->getId(), symbol.get()).second;
-        KAVREL_ASSERT_EX(isNew, "Duplicate symbol(lib:%s, linkid:%s)", library->name.c_str(),
-                         symbol->getLinkId().c_str());
+        KAVREL_ASSERT_EX(isNew, "Duplicate symbol(lib:%s, linkid:%s) in %s", library->name.c_str(),
+                         symbol->getLinkId().c_str(), library->dataFilePath().c_str());
     }
     _libraries.push_back(std::move(library));
 }

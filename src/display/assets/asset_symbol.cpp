@@ -9,11 +9,11 @@
 namespace game {
 namespace {
 
-TextAlign parseAlign(const std::string& text) {
+TextAlign parseAlign(const std::string& text, const AssetFlaLib& lib) {
     if (text == "center") return TextAlign::Center;
     if (text == "right") return TextAlign::Right;
     if (text == "justify") return TextAlign::Justify;
-    KAVREL_ASSERT_EX(text == "left", "Unknown align:%s", text.c_str());
+    KAVREL_ASSERT_EX(text == "left", "Unknown align:%s in %s", text.c_str(), lib.dataFilePath().c_str());
     return TextAlign::Left;
 }
 
@@ -28,6 +28,15 @@ int hex_digit_value(char digit) {
 uint8_t parseChannel(std::string_view color, size_t channel) {
     const std::string_view pair = color.substr(1 + 2 * channel, 2);
     return static_cast<uint8_t>(16 * hex_digit_value(pair[0]) + hex_digit_value(pair[1]));
+}
+
+/// A colour of the library's: one that `parse_hex_color` would refuse fails the assertion with the library's file.
+runtime::Rgba colorIn(const AssetFlaLib& lib, std::string_view text) {
+    const bool isWhole =
+        text.size() == std::string_view("#rrggbb").size() || text.size() == std::string_view("#rrggbbaa").size();
+    const bool isHex = text.starts_with('#') && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+    KAVREL_ASSERT_EX(isWhole && isHex, "Bad color:%s in %s", std::string(text).c_str(), lib.dataFilePath().c_str());
+    return parse_hex_color(text);
 }
 
 }  // namespace
@@ -47,10 +56,10 @@ AssetSymbol::AssetSymbol(const AssetFlaLib& lib, std::string linkId)
 
 AssetTextField::AssetTextField(const AssetFlaLib& lib, std::string linkId, const DataTextField& data)
     : AssetOf(lib, std::move(linkId), data),
-      _align(parseAlign(data.align.str())),
-      _color(parse_hex_color(data.color.view())) {}
+      _align(parseAlign(data.align.str(), lib)),
+      _color(colorIn(lib, data.color.view())) {}
 
 AssetFilter::AssetFilter(const AssetFlaLib& lib, const DataFilter& data)
-    : AssetOf(lib, {}, data), _color(parse_hex_color(data.color.view())) {}
+    : AssetOf(lib, {}, data), _color(colorIn(lib, data.color.view())) {}
 
 }  // namespace game

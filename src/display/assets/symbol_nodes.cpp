@@ -191,8 +191,9 @@ Node* create_movie_clip_node(const AssetMovieClip& symbol, const Nesting& nestin
 
 Node* createNode(const Nesting& nesting) {
     const AssetSymbol& symbol = nesting.symbol;
-    KAVREL_ASSERT_EX(!nesting.isWithin(symbol), "Symbol contains itself(lib:%s, linkid:%s)",
-                     symbol.getLib()->name.c_str(), symbol.getLinkId().c_str());
+    KAVREL_ASSERT_EX(!nesting.isWithin(symbol), "Symbol contains itself(lib:%s, linkid:%s) in %s",
+                     symbol.getLib()->name.c_str(), symbol.getLinkId().c_str(),
+                     symbol.getLib()->dataFilePath().c_str());
 
     switch (symbol.getType()) {
         case AssetType::Image: return createImage(static_cast<const AssetImage&>(symbol), nesting.rawImage);
@@ -203,8 +204,9 @@ Node* createNode(const Nesting& nesting) {
         case AssetType::Font:
         case AssetType::Filter: break;
     }
-    error_check_assert_ex("false", __FILE__, __LINE__, "Symbol has no node(lib:%s, linkid:%s)",
-                          symbol.getLib()->name.c_str(), symbol.getLinkId().c_str());
+    error_check_assert_ex("false", __FILE__, __LINE__, "Symbol has no node(lib:%s, linkid:%s) in %s",
+                          symbol.getLib()->name.c_str(), symbol.getLinkId().c_str(),
+                          symbol.getLib()->dataFilePath().c_str());
 }
 
 }  // namespace
