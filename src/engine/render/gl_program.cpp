@@ -2,7 +2,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "runtime/platform_log.h"
+#include <algorithm>
 
 namespace engine {
 
@@ -43,25 +43,27 @@ void main() { gl_FragColor = shade(); }
 #line 1
 )";
 
-/// Whether a shader or program has the status; logs what GL says about it if not.
-bool succeeded(const std::string& name, GLuint object, GLenum status, PFNGLGETSHADERIVPROC getValue,
-               PFNGLGETSHADERINFOLOGPROC getLog) {
+/// Whether a shader or program has the status; if not, `fault` is what GL says about it, on one line.
+bool succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getValue, PFNGLGETSHADERINFOLOGPROC getLog,
+               std::string& fault) {
     GLint success = GL_FALSE;
     getValue(object, status, &success);
     if (success) return true;
     char log[1024] = "";
     getLog(object, sizeof log, nullptr, log);
-    runtime::logError("Cannot compile the shader %s: %s", name.c_str(), log);
+    fault = log;
+    while (!fault.empty() && (fault.back() == '\n' || fault.back() == ' ')) fault.pop_back();
+    std::replace(fault.begin(), fault.end(), '\n', ' ');
     return false;
 }
 
-bool attachShader(const std::string& name, GLuint program, GLenum type, const std::string& source) {
+bool attachShader(GLuint program, GLenum type, const std::string& source, std::string& fault) {
     const GlObject shader(GlObject::Kind::Shader, glCreateShader(type));
     const char* text = source.c_str();
     glShaderSource(shader.name(), 1, &text, nullptr);
     glCompileShader(shader.name());
     glAttachShader(program, shader.name());
-    return succeeded(name, shader.name(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    return succeeded(shader.name(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, fault);
 }
 
 }  // namespace
@@ -71,10 +73,10 @@ GlProgram::GlProgram(GlObject program)
       _designSizeLocation(glGetUniformLocation(_program.name(), "u_designSize")),
       _timeLocation(glGetUniformLocation(_program.name(), "u_time")) {}
 
-std::unique_ptr<GlProgram> GlProgram::link(const std::string& name, const std::string& shadeSource) {
+std::unique_ptr<GlProgram> GlProgram::link(const std::string& shadeSource, std::string& fault) {
     GlObject program(GlObject::Kind::Program, glCreateProgram());
-    if (!attachShader(name, program.name(), GL_VERTEX_SHADER, kVertexShader) ||
-        !attachShader(name, program.name(), GL_FRAGMENT_SHADER, kFragmentPrelude + shadeSource)) {
+    if (!attachShader(program.name(), GL_VERTEX_SHADER, kVertexShader, fault) ||
+        !attachShader(program.name(), GL_FRAGMENT_SHADER, kFragmentPrelude + shadeSource, fault)) {
         return nullptr;
     }
     glBindAttribLocation(program.name(), kPositionAttribute, "a_position");
@@ -82,7 +84,7 @@ std::unique_ptr<GlProgram> GlProgram::link(const std::string& name, const std::s
     glBindAttribLocation(program.name(), kColorAttribute, "a_color");
     glBindAttribLocation(program.name(), kCornerAttribute, "a_corner");
     glLinkProgram(program.name());
-    if (!succeeded(name, program.name(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) return nullptr;
+    if (!succeeded(program.name(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, fault)) return nullptr;
     return std::make_unique<GlProgram>(std::move(program));
 }
 

@@ -23,8 +23,8 @@ class GlProgram {
 public:
     explicit GlProgram(GlObject program);
 
-    /// Null, with a logged error that names the shader, if GL refuses it.
-    static std::unique_ptr<GlProgram> link(const std::string& name, const std::string& shadeSource);
+    /// Null if GL refuses it, with what GL said in `fault`.
+    static std::unique_ptr<GlProgram> link(const std::string& shadeSource, std::string& fault);
 
     void use(const FrameUniforms& frame, const ShaderState& state) const;
 

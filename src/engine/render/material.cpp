@@ -29,7 +29,9 @@ bool readNumber(const std::string& word, float& number) {
 
 class Material::Parser {
 public:
-    Parser(std::string_view text, const std::string& name) : _lines(std::string(text)), _name(name) {}
+    /// `file` is empty for a text that is not one of the game's files.
+    Parser(std::string_view text, const std::string& name, const std::string& file)
+        : _lines(std::string(text)), _name(name), _file(file) {}
 
     std::shared_ptr<Material> parse() {
         while (nextLine()) {
@@ -62,7 +64,8 @@ private:
         std::string source;
         while (nextLine()) {
             if (splitWords(_line) == Words{"end"}) {
-                _shaders[words[1]] = std::make_shared<ShaderProgram>(words[1] + " of " + _name, source);
+                _shaders[words[1]] = _file.empty() ? std::make_shared<ShaderProgram>(words[1] + " of " + _name, source)
+                                                   : std::make_shared<ShaderProgram>(words[1], source, _file);
                 return true;
             }
             source += _line + '\n';
@@ -98,6 +101,7 @@ private:
 
     std::istringstream _lines;
     std::string _name;
+    std::string _file;
     std::string _fault;
     std::string _line;
     int _lineNumber = 0;
@@ -112,14 +116,14 @@ std::shared_ptr<Material> Material::createWithFilename(const std::string& path) 
         runtime::logError("Cannot read the material %s", path.c_str());
         return nullptr;
     }
-    Parser parser(*text, path);
+    Parser parser(*text, path, path);
     auto material = parser.parse();
     if (!material) runtime::stopOnDamagedAsset(path, parser.fault());
     return material;
 }
 
 std::shared_ptr<Material> Material::parse(std::string_view text, const std::string& name) {
-    Parser parser(text, name);
+    Parser parser(text, name, {});
     auto material = parser.parse();
     if (!material) runtime::logError("Bad material %s, %s", name.c_str(), parser.fault().c_str());
     return material;

@@ -20,7 +20,8 @@ namespace engine {
 
 class Material {
 public:
-    /// One of the game's files. Null, with a logged error, if it is missing; a malformed one stops the game.
+    /// One of the game's files. Null, with a logged error, if it is missing; a malformed one stops the game, and so
+    /// does one whose shader does not compile, when that is first drawn.
     static std::shared_ptr<Material> createWithFilename(const std::string& path);
     /// `name` stands for the text in errors. Null, with a logged error, if the text is malformed.
     static std::shared_ptr<Material> parse(std::string_view text, const std::string& name);

@@ -1,6 +1,8 @@
 #include "engine/render/shader.h"
 
 #include "engine/render/gl_program.h"
+#include "runtime/damaged_asset.h"
+#include "runtime/platform_log.h"
 #include "runtime/singleton.h"
 
 namespace engine {
@@ -21,15 +23,20 @@ void assign(std::vector<ShaderState::Uniform>& uniforms, std::string_view name, 
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string name, std::string source)
-    : _name(std::move(name)), _source(std::move(source)) {}
+ShaderProgram::ShaderProgram(std::string name, std::string source, std::string file)
+    : _name(std::move(name)), _source(std::move(source)), _file(std::move(file)) {}
 
 ShaderProgram::~ShaderProgram() = default;
 
 GlProgram* ShaderProgram::compiled() const {
     if (_compiledInSession != GlSession::current()) {
         _compiledInSession = GlSession::current();
-        _compiled = GlProgram::link(_name, _source);
+        std::string fault;
+        _compiled = GlProgram::link(_source, fault);
+        if (!_compiled && !_file.empty()) {
+            runtime::stopOnDamagedAsset(_file, "the shader " + _name + " does not compile: " + fault);
+        }
+        if (!_compiled) runtime::logError("Cannot compile the shader %s: %s", _name.c_str(), fault.c_str());
     }
     return _compiled.get();
 }

@@ -21,15 +21,18 @@ class GlProgram;
 ///   float u_time         seconds on a clock that starts again every hour
 class ShaderProgram {
 public:
-    ShaderProgram(std::string name, std::string source);
+    /// `file` is the game's file that the source comes from, or empty for a source of the code's own.
+    ShaderProgram(std::string name, std::string source, std::string file = {});
     ~ShaderProgram();
 
-    /// Compiled for the renderer on first use. Null, after one logged error, if the source does not compile.
+    /// Compiled for the renderer on first use. Null, after one logged error, if the source does not compile; if it came
+    /// from a file, the file is damaged, and the game stops.
     GlProgram* compiled() const;
 
 private:
     std::string _name;
     std::string _source;
+    std::string _file;
     mutable std::unique_ptr<GlProgram> _compiled;
     mutable unsigned _compiledInSession = 0;
 };

@@ -96,6 +96,23 @@ TEST_F(Materials, AShaderThatDoesNotCompileIsReportedOnceAndDrawnPlain) {
     EXPECT_THAT(log.lines("broken of paints"), SizeIs(1));
 }
 
+TEST_F(Materials, AShaderOfTheGamesFileThatDoesNotCompileStopsTheGameWhenFirstDrawn) {
+    support::TempFolder folder;
+    const std::pair<const char*, const char*> shaders[] = {
+        {"vec4 shade() { return nonsense; }", "nonsense"},
+        {"vec4 shades() { return vec4(1.0); }", "shade"},  // Compiles alone, but the program cannot be linked.
+    };
+    for (const auto& [source, fault] : shaders) {
+        const std::string path = folder.write("effect_gray.material",
+                                              std::string("shader paint\n") + source + "\nend\ntechnique gray paint\n");
+        addSprite(kGreen)->setGLProgramState(Material::createWithFilename(path)->getTechnique("gray"));
+        EXPECT_EXIT(render(), testing::ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/effect_gray.material: the shader paint does not "
+                                "compile: .*") +
+                        fault);
+    }
+}
+
 TEST_F(Materials, TheGamesEffectsLookAsTheyShould) {
     addEffect("effect_gray", "gray", kGreen);
     render();
