@@ -137,6 +137,15 @@ TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
              font.linkid = "Font";
              data.layouts[0].objects[0].symbol_id = 3;
          }},
+        {"Bad layers_count 2.lib:test, linkid:Clip.",
+         [](DataLib& data) {
+             DataMovieClip& clip = data.movie_clips.emplace_back();
+             clip.keyframes.resize(1);
+             clip.layers_count = 2;
+             DataSymbol& symbol = data.library.emplace_back();
+             symbol.type = "movie_clip";
+             symbol.linkid = "Clip";
+         }},
         {"Duplicate symbol.lib:test, linkid:Red.", [](DataLib& data) { data.library[2].linkid = "Red"; }},
         {"Unknown align:middle", [](DataLib& data) { data.text_fields[0].align = "middle"; }},
         {"Bad color:#fff", [](DataLib& data) { data.text_fields[0].color = "#fff"; }},

@@ -50,7 +50,13 @@ std::unique_ptr<AssetSymbol> AssetFlaLib::makeSymbol(const DataSymbol& symbol) c
         const DataMask& mask = recordIn(data.masks);
         return std::make_unique<AssetMask>(*this, linkId, mask, textureOf(mask));
     }
-    if (symbol.type == "movie_clip") return std::make_unique<AssetMovieClip>(*this, linkId, recordIn(data.movie_clips));
+    if (symbol.type == "movie_clip") {
+        const DataMovieClip& clip = recordIn(data.movie_clips);
+        // A layer is there by its keyframes, so a clip has no more layers than keyframes. A larger count is damage, and
+        // the clip's node would be built of that many layers.
+        checkIndex(clip.layers_count, clip.keyframes.size() + 1, "layers_count", linkId);
+        return std::make_unique<AssetMovieClip>(*this, linkId, clip);
+    }
     if (symbol.type == "layout") return std::make_unique<AssetLayout>(*this, linkId, recordIn(data.layouts));
     if (symbol.type == "text_field") return std::make_unique<AssetTextField>(*this, linkId, recordIn(data.text_fields));
     if (symbol.type == "font") return std::make_unique<AssetFont>(*this, linkId, recordIn(data.fonts));
