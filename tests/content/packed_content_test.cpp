@@ -14,6 +14,7 @@
 #include "engine/particles/particle_config.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/text/font.h"
 #include "records/assets/conf_assets.h"
 #include "records/assets/texts.h"
 #include "records/board/object.h"
@@ -195,7 +196,7 @@ TEST_F(PackedContent, EachObjectsPicturesHoldWhatTheBoardAsksOf) {
     EXPECT_GT(objects, 40u);
 }
 
-TEST_F(PackedContent, EveryPictureMaterialParticleFileAndSoundLoads) {
+TEST_F(PackedContent, EveryPictureMaterialParticleFileSoundAndFontLoads) {
     support::Offscreen screen({64, 64});
     for (const std::string& path : packedFiles(".png")) {
         EXPECT_TRUE(engine::Image::load(path)) << path;
@@ -213,6 +214,9 @@ TEST_F(PackedContent, EveryPictureMaterialParticleFileAndSoundLoads) {
         const auto decoder = game::SoundSystem::Decoder::open(runtime::readFile(path).value());
         ASSERT_TRUE(decoder) << path;
         EXPECT_THAT(decoder->readAll(), testing::Not(IsEmpty())) << path;
+    }
+    for (const std::string& path : packedFiles(".ttf")) {
+        EXPECT_TRUE(engine::Font::get(path)) << path;
     }
 }
 

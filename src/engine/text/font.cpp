@@ -6,7 +6,10 @@
 #include FT_STROKER_H
 #include <hb.h>
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "runtime/damaged_asset.h"
 #include "runtime/files.h"
@@ -49,6 +52,47 @@ FT_Error thicken(FT_Outline& outline, int size) {
     const FT_Pos added = size / kEmsPerAddedWeight;
     FT_Outline_Translate(&outline, -added / 2, -added / 2);
     return FT_Outline_Embolden(&outline, added);
+}
+
+uint32_t bigEndianAt(std::string_view bytes, size_t offset) {
+    uint32_t value = 0;
+    for (size_t i = offset; i < offset + 4; ++i) {
+        value = value << 8 | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0u);
+    }
+    return value;
+}
+
+/// What is wrong with the tables of a font file, or nothing. FreeType reads a damaged table as it stands, and draws
+/// nonsense glyphs from it, so the font's own checksums are checked. A file of another kind is left to FreeType.
+std::optional<std::string> tableFault(std::string_view bytes) {
+    constexpr uint32_t kTrueType = 0x00010000, kAppleTrueType = 0x74727565, kOpenType = 0x4f54544f;
+    constexpr size_t kHeaderSize = 12, kRecordSize = 16;
+    constexpr uint32_t kHead = 0x68656164;
+    constexpr size_t kChecksumAdjustment = 8;  ///< In the 'head' table; the table's checksum counts it as 0.
+    if (bytes.size() < kHeaderSize) return std::nullopt;
+    const uint32_t version = bigEndianAt(bytes, 0);
+    if (version != kTrueType && version != kAppleTrueType && version != kOpenType) return std::nullopt;
+
+    const size_t tables = bigEndianAt(bytes, 4) >> 16;
+    if (kHeaderSize + tables * kRecordSize > bytes.size()) return "its table directory is cut off";
+    for (size_t record = kHeaderSize; record < kHeaderSize + tables * kRecordSize; record += kRecordSize) {
+        const uint32_t tag = bigEndianAt(bytes, record);
+        std::string name = "'" + std::string(bytes.substr(record, 4)) + "'";
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+        const uint64_t offset = bigEndianAt(bytes, record + 8);
+        const uint64_t length = bigEndianAt(bytes, record + 12);
+        if (offset + length > bytes.size()) return "its table " + name + " lies outside the file";
+
+        uint32_t sum = 0;
+        for (uint64_t at = offset; at < offset + length; at += 4) {
+            // A table ends where its length says; its last word counts as filled up with zeros.
+            const uint32_t word = bigEndianAt(bytes.substr(0, offset + length), at);
+            if (tag != kHead || at != offset + kChecksumAdjustment) sum += word;
+        }
+        if (sum != bigEndianAt(bytes, record + 4)) return "the checksum of its table " + name + " is wrong";
+    }
+    return std::nullopt;
 }
 
 OwnedGlyph loadOutline(FT_Face face, uint32_t glyphIndex, int size) {
@@ -115,6 +159,7 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
     }
     face->bytes = std::move(*read);
     const std::string& bytes = face->bytes;
+    if (const auto fault = tableFault(bytes)) runtime::stopOnDamagedAsset(path, *fault);
 
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;

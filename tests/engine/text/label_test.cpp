@@ -89,13 +89,27 @@ TEST(LabelLayout, AMissingFontGivesAnErrorAndChangesNothing) {
 }
 
 TEST(LabelLayout, ADamagedFontStopsTheGameWithALineThatNamesIt) {
+    const std::string font = *runtime::readFile(VOSKARIN_FONT);
+    std::string garbledStart = font, garbledMiddle = font, cutDirectory = font.substr(0, 40), tableOutside = font;
+    std::fill_n(garbledStart.begin(), 64, '\x7f');
+    garbledMiddle[font.size() / 2] ^= 1;
+    tableOutside[12 + 8] = '\x7f';  // The first table's offset.
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {"text.ttf", "no font", "it is no font"},
+        {"start.ttf", garbledStart, "it is no font"},
+        {"middle.ttf", garbledMiddle, "the checksum of its table '....' is wrong"},
+        {"directory.ttf", cutDirectory, "its table directory is cut off"},
+        {"outside.ttf", tableOutside, "its table '....' lies outside the file"},
+    };
     support::TempFolder folder;
-    std::string garbled = *runtime::readFile(VOSKARIN_FONT);
-    std::fill_n(garbled.begin(), 64, '\x7f');
-    for (const auto& [name, bytes] : {std::pair{"text.ttf", std::string("no font")}, {"garbled.ttf", garbled}}) {
+    for (const auto& [name, bytes, problem] : cases) {
         const std::string path = folder.write(name, bytes);
         EXPECT_EXIT(Label::create({path, 20}), testing::ExitedWithCode(1),
-                    std::string("The game's assets are damaged: /.*/") + name + ": it is no font");
+                    std::string("The game's assets are damaged: /.*/") + name + ": " + problem);
     }
 }
 
