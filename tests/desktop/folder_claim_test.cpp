@@ -1,6 +1,7 @@
 #include "desktop/folder_claim.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,8 +71,11 @@ TEST(FolderClaimTest, RefusesAFolderThatCannotBeWrittenAndNamesIt) {
     for (const auto& given : cases) {
         // As someone other than the folders' owner, since the system's administrator may write anywhere.
         const auto claimAsAnotherUser = [&given] {
+            // Root's own groups go first: a folder's group may be one of them, and grant or deny what its owner's
+            // bits would not.
             const passwd* nobody = ::getpwnam("nobody");
-            if (::geteuid() == 0 && (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
+            if (::geteuid() == 0 && (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+                                     ::setuid(nobody->pw_uid) != 0)) {
                 std::_Exit(2);
             }
             const std::string refusal = FolderClaim(given.folders).refusal();
