@@ -19,8 +19,17 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    local instead="Installing the missing packages needs root or sudo; as root, run: apt-get install --no-install-recommends"
+    if (($(id -u) != 0)); then
+        command -v sudo >/dev/null || { echo "$instead ${missing[*]}" >&2; exit 1; }
+        as_root=(sudo)
+    fi
     echo "Installing the missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    # Asked first, so that a user who may not use sudo is told what to run instead.
+    if ((${#as_root[@]})) && ! sudo -v; then
+        echo "$instead ${missing[*]}" >&2
+        exit 1
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
