@@ -8,8 +8,6 @@ namespace {
 
 constexpr uint32_t kMagic = 0x950412de;
 constexpr uint32_t kSwappedMagic = 0xde120495;  // The other byte order.
-/// gettext knows the major revisions 0 and 1, which it keeps in the word's upper half.
-constexpr uint32_t kFirstUnknownRevision = 2 << 16;
 constexpr uint64_t kWordSize = 4;
 constexpr uint64_t kEntrySize = 2 * kWordSize;  // A length and an offset.
 
@@ -57,19 +55,14 @@ void MoParser::parse() {
 bool MoParser::hasValidHeader() {
     const uint32_t magic = wordAt(kMagicWord);
     const uint32_t revision = wordAt(kRevision);
-    if (magic == kSwappedMagic) return false;
+    if (magic == kSwappedMagic) return damaged("its words are big-endian, which the game does not read");
     if (magic != kMagic) return damaged("it is no gettext catalogue");
-    if (revision >= kFirstUnknownRevision) return damaged("its revision " + std::to_string(revision) + " is unknown");
-    if (revision != 0) return false;
-
+    if (revision != 0) return damaged("its revision " + std::to_string(revision) + " is not one the game reads");
     for (const auto& [word, name] : kPositiveWords) {
         const auto value = static_cast<int32_t>(wordAt(word));
-        // gettext leaves the hash table out when asked to.
-        if (value <= 0 && !(word == kHashSize && value == 0)) {
-            return damaged(std::string("its ") + name + " is " + std::to_string(value));
-        }
+        if (value <= 0) return damaged(std::string("its ") + name + " is " + std::to_string(value));
     }
-    return wordAt(kHashSize) != 0;
+    return true;
 }
 
 void MoParser::checkTableWithinBuffer(uint64_t tableOffset, const char* table) {

@@ -16,9 +16,8 @@ struct TextHash : std::hash<std::string_view> {
 
 using TranslationMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
-/// Takes little-endian catalogues of revision 0 that have a hash table; any other gives an empty map. The forms that
-/// gettext writes but this parser does not take (the other byte order, a revision with system-dependent strings, no
-/// hash table) are refused without more; anything else that is wrong is damage, which the parser names and reads past.
+/// Takes little-endian catalogues of revision 0 that have a hash table; any other gives an empty map. Whatever is wrong
+/// with the bytes, a header it does not take included, is damage, which the parser names and reads past.
 class MoParser {
 public:
     /// Parses at once.
@@ -26,7 +25,7 @@ public:
 
     void parse();
     TranslationMap getTranslationMap() const { return _map; }
-    /// The first thing found wrong with the bytes; empty for a sound catalogue and for a refused one.
+    /// The first thing found wrong with the bytes; empty for a sound catalogue.
     const std::string& getDamage() const { return _damage; }
 
 private:

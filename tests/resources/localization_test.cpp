@@ -70,7 +70,7 @@ TEST_F(Translation, EveryLanguageButRussianGetsTheEnglishFiles) {
     for (const char* untranslated : {"Выход", "Может быть", ""}) EXPECT_EQ(_(untranslated), untranslated);
 }
 
-TEST_F(Translation, AMissingOrEmptyCatalogueKeepsTheOldTextsAndARefusedOneDropsThem) {
+TEST_F(Translation, AMissingOrEmptyCatalogueKeepsTheOldTexts) {
     localization.loadAndParseMo();
     localization.init(Language::Russian);
     localization.loadAndParseMo();
@@ -78,10 +78,6 @@ TEST_F(Translation, AMissingOrEmptyCatalogueKeepsTheOldTextsAndARefusedOneDropsT
     folder.write("i18n/ru.mo", "");
     localization.loadAndParseMo();
     EXPECT_STREQ(_("Нет"), "No");
-
-    compiled("i18n/ru.mo", "--endianness=big");
-    localization.loadAndParseMo();
-    EXPECT_STREQ(_("Нет"), "Нет");
 }
 
 TEST_F(Translation, ADamagedCatalogueStopsTheGameNamingIt) {
@@ -97,33 +93,24 @@ TEST_F(Translation, ADamagedCatalogueStopsTheGameNamingIt) {
     }
 }
 
-TEST_F(Translation, OnlyTheKnownHeaderIsAcceptedAndOnlyGettextsOtherFormsAreNoDamage) {
-    const struct {
-        size_t offset;
-        uint32_t word;
-        const char* damage;
-    } cases[] = {
-        {0, 0xde120495, ""},  // Big-endian.
-        {4, 1, ""},           // The revision for system-dependent strings.
-        {20, 0, ""},          // No hash table.
-        {0, 0x950412df, "it is no gettext catalogue"},
-        {4, 2 << 16, "its revision 131072 is unknown"},
-        {8, UINT32_MAX, "its count of texts is -1"},
-        {8, 0, "its count of texts is 0"},
-        {16, 0, "its offset of the translations is 0"},
-        {20, 0x80000000, "its size of the hash table is -2147483648"},
-        {24, 0, "its offset of the hash table is 0"},
+TEST_F(Translation, OnlyTheKnownHeaderIsAcceptedAndAnyOtherIsDamage) {
+    const std::pair<std::string, const char*> cases[] = {
+        {changed(0, 0xde120495), "its words are big-endian, which the game does not read"},
+        {compiled("i18n/big.mo", "--endianness=big"), "its words are big-endian, which the game does not read"},
+        {changed(0, 0x950412df), "it is no gettext catalogue"},
+        {changed(4, 1), "its revision 1 is not one the game reads"},
+        {changed(8, UINT32_MAX), "its count of texts is -1"},
+        {changed(8, 0), "its count of texts is 0"},
+        {changed(16, 0), "its offset of the translations is 0"},
+        {changed(20, 0), "its size of the hash table is 0"},
+        {compiled("i18n/unhashed.mo", "--endianness=little --no-hash"), "its size of the hash table is 0"},
+        {changed(20, 0x80000000), "its size of the hash table is -2147483648"},
+        {changed(24, 0), "its offset of the hash table is 0"},
     };
-    for (const auto& [offset, word, damage] : cases) {
-        const MoParser parser(changed(offset, word));
-        EXPECT_THAT(parser.getTranslationMap(), IsEmpty()) << offset << ": " << word;
-        EXPECT_EQ(parser.getDamage(), damage) << offset << ": " << word;
-    }
-}
-
-TEST_F(Translation, NoCatalogueThatGettextWritesIsDamaged) {
-    for (const char* options : {"--endianness=little", "--endianness=big", "--no-hash"}) {
-        EXPECT_EQ(MoParser(compiled("i18n/other.mo", options)).getDamage(), "") << options;
+    for (const auto& [bytes, damage] : cases) {
+        const MoParser parser(bytes);
+        EXPECT_THAT(parser.getTranslationMap(), IsEmpty()) << damage;
+        EXPECT_EQ(parser.getDamage(), damage);
     }
 }
 
