@@ -2,6 +2,7 @@
 
 #include "kavrel/text/fmt.h"
 #include "resources/file.h"
+#include "runtime/damaged_asset.h"
 #include "runtime/singleton.h"
 
 namespace game {
@@ -23,9 +24,13 @@ const char* LocalizationManager::getLocaleShortString() const {
 }
 
 void LocalizationManager::loadAndParseMo() {
+    const File file(fmt("i18n/%s.mo", getLocaleShortString()));
     std::string bytes;
-    if (File(fmt("i18n/%s.mo", getLocaleShortString())).read(bytes) != kFileOk) return;
-    _translations = MoParser(std::move(bytes)).getTranslationMap();
+    // Without a catalogue the texts show as they are written; one that is there is the game's own.
+    if (file.read(bytes) != kFileOk) return;
+    const MoParser catalogue(std::move(bytes));
+    if (!catalogue.getDamage().empty()) runtime::stopOnDamagedAsset(file.getPath(), catalogue.getDamage());
+    _translations = catalogue.getTranslationMap();
 }
 
 const char* LocalizationManager::getText(const char* text) const {

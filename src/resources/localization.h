@@ -19,7 +19,8 @@ public:
     /// "ru" or "en".
     const char* getLocaleShortString() const;
 
-    /// Replaces the translations by the current language's catalogue, unless that cannot be read.
+    /// Replaces the translations by the current language's catalogue, unless that is missing or empty. A damaged
+    /// catalogue stops the game.
     void loadAndParseMo();
     /// The translation, valid until the next load, or else `text` itself.
     const char* getText(const char* text) const;

@@ -1,11 +1,13 @@
 #include "resources/mo_parser.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
 
 constexpr uint32_t kMagic = 0x950412de;
+constexpr uint32_t kSwappedMagic = 0xde120495;  // The other byte order.
 constexpr uint64_t kWordSize = 4;
 constexpr uint64_t kEntrySize = 2 * kWordSize;  // A length and an offset.
 
@@ -20,6 +22,15 @@ enum Header : uint64_t {
     kHashTable = 24,
 };
 
+/// The words that must be positive as signed numbers, with what a damage calls them.
+constexpr std::pair<Header, const char*> kPositiveWords[] = {
+    {kStringCount, "count of texts"},
+    {kSourceTable, "offset of the source texts"},
+    {kTranslationTable, "offset of the translations"},
+    {kHashSize, "size of the hash table"},
+    {kHashTable, "offset of the hash table"},
+};
+
 }  // namespace
 
 MoParser::MoParser(std::string buffer) : _buffer(std::move(buffer)) {
@@ -29,20 +40,35 @@ MoParser::MoParser(std::string buffer) : _buffer(std::move(buffer)) {
 void MoParser::parse() {
     if (!hasValidHeader()) return;
 
+    checkTableWithinBuffer(kSourceTable, "source texts");
+    checkTableWithinBuffer(kTranslationTable, "translations");
     // Past this many entries none has a word inside the buffer, however near its start the tables begin.
     const uint64_t entriesWithinBuffer = (_buffer.size() + kEntrySize - 1) / kEntrySize;
     const uint64_t count = std::min<uint64_t>(wordAt(kStringCount), entriesWithinBuffer);
     for (uint64_t i = 0; i < count; ++i) {
-        const std::string_view source = stringAt(wordAt(kSourceTable) + i * kEntrySize);
-        const std::string_view translation = stringAt(wordAt(kTranslationTable) + i * kEntrySize);
+        const std::string_view source = stringAt(wordAt(kSourceTable) + i * kEntrySize, i, "source text");
+        const std::string_view translation = stringAt(wordAt(kTranslationTable) + i * kEntrySize, i, "translation");
         if (!source.empty() && !translation.empty()) _map[std::string(source)] = translation;
     }
 }
 
-bool MoParser::hasValidHeader() const {
-    const auto isPositive = [this](Header word) { return static_cast<int32_t>(wordAt(word)) > 0; };
-    constexpr Header kSizesAndOffsets[] = {kStringCount, kSourceTable, kTranslationTable, kHashSize, kHashTable};
-    return wordAt(kMagicWord) == kMagic && wordAt(kRevision) == 0 && std::ranges::all_of(kSizesAndOffsets, isPositive);
+bool MoParser::hasValidHeader() {
+    const uint32_t magic = wordAt(kMagicWord);
+    const uint32_t revision = wordAt(kRevision);
+    if (magic == kSwappedMagic) return damaged("its words are big-endian, which the game does not read");
+    if (magic != kMagic) return damaged("it is no gettext catalogue");
+    if (revision != 0) return damaged("its revision " + std::to_string(revision) + " is not one the game reads");
+    for (const auto& [word, name] : kPositiveWords) {
+        const auto value = static_cast<int32_t>(wordAt(word));
+        if (value <= 0) return damaged(std::string("its ") + name + " is " + std::to_string(value));
+    }
+    return true;
+}
+
+void MoParser::checkTableWithinBuffer(uint64_t tableOffset, const char* table) {
+    if (wordAt(tableOffset) + wordAt(kStringCount) * kEntrySize > _buffer.size()) {
+        damaged(std::string("its table of ") + table + " runs past the end of the file");
+    }
 }
 
 /// 0 if the word does not lie within the buffer.
@@ -53,11 +79,18 @@ uint32_t MoParser::wordAt(uint64_t offset) const {
     return word;
 }
 
-/// Empty if the string does not lie within the buffer.
-std::string_view MoParser::stringAt(uint64_t tableEntry) const {
+/// Empty if the string does not lie within the buffer, which is damage.
+std::string_view MoParser::stringAt(uint64_t tableEntry, uint64_t index, const char* kind) {
     const uint64_t length = wordAt(tableEntry);
     const uint64_t offset = wordAt(tableEntry + kWordSize);
-    return offset + length <= _buffer.size() ? std::string_view(_buffer).substr(offset, length) : std::string_view();
+    if (offset + length <= _buffer.size()) return std::string_view(_buffer).substr(offset, length);
+    damaged(std::string("the ") + kind + " of entry " + std::to_string(index) + " runs past the end of the file");
+    return {};
+}
+
+bool MoParser::damaged(std::string problem) {
+    if (_damage.empty()) _damage = std::move(problem);
+    return false;
 }
 
 }  // namespace game

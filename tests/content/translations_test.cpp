@@ -60,7 +60,9 @@ Texts literalsBesideRussian() {
 }
 
 game::TranslationMap englishCatalogue() {
-    game::TranslationMap catalogue = game::MoParser(runtime::readFile("i18n/en.mo").value()).getTranslationMap();
+    const game::MoParser parser(runtime::readFile("i18n/en.mo").value());
+    EXPECT_EQ(parser.getDamage(), "");
+    game::TranslationMap catalogue = parser.getTranslationMap();
     catalogue.erase("");
     return catalogue;
 }

@@ -117,49 +117,61 @@ TEST_F(Libraries, ALoadEndsQuietlyWithItsManager) {
     EXPECT_EQ(symbol("Red"), nullptr);
 }
 
-TEST_F(Libraries, BrokenDataStopsTheGameAndSaysWhere) {
+TEST_F(Libraries, DamagedDataStopsTheGameNamingItsFile) {
     lib.addLayout("Panel", {child("red", lib.addImage("Red", kRed, {10, 10})), child("text", 1)});
     lib.addTextField("Text", {50, 20});
     lib.data.layouts[0].objects[1].symbol_id = 2;
     const DataLib sound = lib.data;
 
     const std::pair<const char*, void (*)(DataLib&)> faults[] = {
-        {"Bad resource_id 1.lib:test, linkid:Red.", [](DataLib& data) { data.library[0].resource_id = 1; }},
-        {"Bad texture_id 1.lib:test, linkid:Red.", [](DataLib& data) { data.images[0].texture_id = 1; }},
-        {"Bad font_id 1.lib:test, linkid:Text.", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
-        {"Bad filter 0.lib:test, linkid:Text.", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
-        {"Bad symbol_id 3.lib:test, linkid:Panel.", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 3; }},
-        {"contains itself.lib:test, linkid:Panel.", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 1; }},
-        {"has no node.lib:test, linkid:Font.",
-         [](DataLib& data) {
-             DataSymbol& font = data.library.emplace_back();
-             font.type = "font";
-             font.linkid = "Font";
-             data.layouts[0].objects[0].symbol_id = 3;
-         }},
-        {"Bad layers_count 2.lib:test, linkid:Clip.",
+        {"Bad resource_id 1 .linkid: Red.", [](DataLib& data) { data.library[0].resource_id = 1; }},
+        {"Bad texture_id 1 .linkid: Red.", [](DataLib& data) { data.images[0].texture_id = 1; }},
+        {"Bad font_id 1 .linkid: Text.", [](DataLib& data) { data.text_fields[0].font_id = 1; }},
+        {"Bad filter 0 .linkid: Text.", [](DataLib& data) { data.text_fields[0].filters = {0}; }},
+        {"Bad symbol_id 3 .linkid: Panel.", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 3; }},
+        {"Symbol contains itself .linkid: Panel.", [](DataLib& data) { data.layouts[0].objects[0].symbol_id = 1; }},
+        {"Bad layers_count 4000000000 .linkid: Clip.",
          [](DataLib& data) {
              DataMovieClip& clip = data.movie_clips.emplace_back();
              clip.keyframes.resize(1);
-             clip.layers_count = 2;
+             clip.layers_count = 4000000000;
              DataSymbol& symbol = data.library.emplace_back();
              symbol.type = "movie_clip";
              symbol.linkid = "Clip";
          }},
-        {"Duplicate symbol.lib:test, linkid:Red.", [](DataLib& data) { data.library[2].linkid = "Red"; }},
-        {"Unknown align:middle", [](DataLib& data) { data.text_fields[0].align = "middle"; }},
-        {"Bad color:#fff", [](DataLib& data) { data.text_fields[0].color = "#fff"; }},
-        {"Bad color:#12345g", [](DataLib& data) { data.filters.emplace_back().color = "#12345g"; }},
+        {"Duplicate symbol .linkid: Red.", [](DataLib& data) { data.library[2].linkid = "Red"; }},
+        {"Unknown align: middle", [](DataLib& data) { data.text_fields[0].align = "middle"; }},
+        {"Bad color: #fff", [](DataLib& data) { data.text_fields[0].color = "#fff"; }},
+        {"Bad color: #12345g", [](DataLib& data) { data.filters.emplace_back().color = "#12345g"; }},
     };
     for (const auto& [report, spoil] : faults) {
         lib.data = sound;
         spoil(lib.data);
-        EXPECT_DEATH(build("Panel"), std::string(report) + " in /.*/test.lib/data.js.lib");
+        EXPECT_EXIT(build("Panel"), testing::ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/test.lib/data.js.lib: ") + report);
     }
+
+    const std::pair<const char*, const char*> files[] = {
+        {"\x9a\x90", "it is cut off or damaged"},  // Ten lists announced, one there.
+        {"\x91\x90", "its records cannot be read: data missing"},
+        {"", "it yields no bytes"},
+    };
+    for (const auto& [bytes, problem] : files) {
+        assets.write("assets/assets/cut.lib/data.js.lib", bytes);
+        EXPECT_EXIT(support::loadLibraries({"cut"}), testing::ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/assets/assets/cut.lib/data.js.lib: ") + problem);
+    }
+}
+
+TEST_F(Libraries, AMissingLibraryOrAFontPlacedAsANodeFailsTheAssertion) {
     EXPECT_DEATH(support::loadLibraries({"absent"}), "library 'absent'.*Return error:-1");
-    assets.write("assets/assets/cut.lib/data.js.lib", "\x9a\x90");  // Ten lists announced, one there.
-    EXPECT_DEATH(support::loadLibraries({"cut"}),
-                 "library 'cut' from /.*/assets/assets/cut.lib/data.js.lib\n.*Return error");
+
+    lib.addLayout("Panel", {child("font", 1)});
+    DataSymbol& font = lib.data.library.emplace_back();
+    font.type = "font";
+    font.linkid = "Font";
+    lib.data.fonts.emplace_back();
+    EXPECT_DEATH(build("Panel"), "Symbol has no node.lib:test, linkid:Font. in /.*/test.lib/data.js.lib");
 }
 
 TEST(HexColor, HasThreeOrFourPairsOfDigits) {

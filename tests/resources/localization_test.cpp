@@ -33,17 +33,25 @@ msgstr "Quit"
 struct Translation : testing::Test {
     void SetUp() override {
         runtime::setAssetRoot(folder.path());
-        const std::string source = folder.write("i18n/en.po", kCatalogueSource);
-        const std::string command =
-            "msgfmt --endianness=little -o '" + folder.path("i18n/en.mo") + "' '" + source + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        catalogue = *runtime::readFile("i18n/en.mo");
+        catalogue = compiled("i18n/en.mo");
+    }
+
+    /// The bytes of the catalogue as gettext's compiler writes it with `options`, there also as the file `path`.
+    std::string compiled(const std::string& path, const std::string& options = "--endianness=little") const {
+        const std::string source = folder.write("i18n/catalogue.po", kCatalogueSource);
+        const std::string command = "msgfmt " + options + " -o '" + folder.path(path) + "' '" + source + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return runtime::readFile(path).value_or("");
+    }
+
+    std::string changed(size_t offset, uint32_t word) const {
+        std::string bytes = catalogue;
+        std::memcpy(&bytes[offset], &word, sizeof word);
+        return bytes;
     }
 
     TranslationMap parsedWith(size_t offset, uint32_t word) const {
-        std::string changed = catalogue;
-        std::memcpy(&changed[offset], &word, sizeof word);
-        return MoParser(changed).getTranslationMap();
+        return MoParser(changed(offset, word)).getTranslationMap();
     }
 
     const support::TempFolder folder;
@@ -62,27 +70,57 @@ TEST_F(Translation, EveryLanguageButRussianGetsTheEnglishFiles) {
     for (const char* untranslated : {"Выход", "Может быть", ""}) EXPECT_EQ(_(untranslated), untranslated);
 }
 
-TEST_F(Translation, AMissingCatalogueKeepsTheOldTextsAndARefusedOneDropsThem) {
+TEST_F(Translation, AMissingOrEmptyCatalogueKeepsTheOldTexts) {
     localization.loadAndParseMo();
     localization.init(Language::Russian);
     localization.loadAndParseMo();
     EXPECT_STREQ(_("Нет"), "No");
-
-    folder.write("i18n/ru.mo", "not a catalogue");
+    folder.write("i18n/ru.mo", "");
     localization.loadAndParseMo();
-    EXPECT_STREQ(_("Нет"), "Нет");
+    EXPECT_STREQ(_("Нет"), "No");
 }
 
-TEST_F(Translation, OnlyTheKnownHeaderIsAccepted) {
-    EXPECT_THAT(parsedWith(0, 0xde120495), IsEmpty()) << "big-endian";
-    EXPECT_THAT(parsedWith(4, 1), IsEmpty()) << "a later revision";
-    EXPECT_THAT(parsedWith(8, UINT32_MAX), IsEmpty()) << "a negative count";
-    EXPECT_THAT(parsedWith(20, 0), IsEmpty()) << "no hash table";
+TEST_F(Translation, ADamagedCatalogueStopsTheGameNamingIt) {
+    const std::pair<std::string, const char*> files[] = {
+        {"not a catalogue", "it is no gettext catalogue"},
+        {changed(8, 0), "its count of texts is 0"},
+        {catalogue.substr(0, catalogue.size() - 2), "the translation of entry 3 runs past the end of the file"},
+    };
+    for (const auto& [bytes, problem] : files) {
+        folder.write("i18n/en.mo", bytes);
+        EXPECT_EXIT(localization.loadAndParseMo(), testing::ExitedWithCode(1),
+                    std::string("The game's assets are damaged: /.*/i18n/en.mo: ") + problem);
+    }
+}
+
+TEST_F(Translation, OnlyTheKnownHeaderIsAcceptedAndAnyOtherIsDamage) {
+    const std::pair<std::string, const char*> cases[] = {
+        {changed(0, 0xde120495), "its words are big-endian, which the game does not read"},
+        {compiled("i18n/big.mo", "--endianness=big"), "its words are big-endian, which the game does not read"},
+        {changed(0, 0x950412df), "it is no gettext catalogue"},
+        {changed(4, 1), "its revision 1 is not one the game reads"},
+        {changed(8, UINT32_MAX), "its count of texts is -1"},
+        {changed(8, 0), "its count of texts is 0"},
+        {changed(16, 0), "its offset of the translations is 0"},
+        {changed(20, 0), "its size of the hash table is 0"},
+        {compiled("i18n/unhashed.mo", "--endianness=little --no-hash"), "its size of the hash table is 0"},
+        {changed(20, 0x80000000), "its size of the hash table is -2147483648"},
+        {changed(24, 0), "its offset of the hash table is 0"},
+    };
+    for (const auto& [bytes, damage] : cases) {
+        const MoParser parser(bytes);
+        EXPECT_THAT(parser.getTranslationMap(), IsEmpty()) << damage;
+        EXPECT_EQ(parser.getDamage(), damage);
+    }
 }
 
 TEST_F(Translation, NothingIsReadBeyondTheEndOfTheFile) {
-    EXPECT_EQ(parsedWith(8, INT32_MAX).at("Нет"), "No");
-    EXPECT_THAT(parsedWith(16, INT32_MAX), IsEmpty());
+    const MoParser tooMany(changed(8, INT32_MAX));
+    EXPECT_EQ(tooMany.getTranslationMap().at("Нет"), "No");
+    EXPECT_EQ(tooMany.getDamage(), "its table of source texts runs past the end of the file");
+    const MoParser tablePastTheEnd(changed(16, INT32_MAX));
+    EXPECT_THAT(tablePastTheEnd.getTranslationMap(), IsEmpty());
+    EXPECT_EQ(tablePastTheEnd.getDamage(), "its table of translations runs past the end of the file");
 
     const TranslationMap cutOff = MoParser(catalogue.substr(0, catalogue.size() - 2)).getTranslationMap();
     EXPECT_TRUE(cutOff.contains("Да"));
@@ -96,7 +134,9 @@ TEST(MoParser, ATableWordBeyondTheEndReadsAsZero) {
     const uint32_t words[] = {0x950412de, 0, 5, 3, 3, 1, 1, 0, kLengthInLastByte, 0};
     std::string bytes(reinterpret_cast<const char*>(words), sizeof words);
     bytes.resize(39);
-    EXPECT_THAT(MoParser(bytes).getTranslationMap(), testing::ElementsAre(testing::Pair("\xde\x12", "\xde\x12")));
+    const MoParser parser(bytes);
+    EXPECT_THAT(parser.getTranslationMap(), testing::ElementsAre(testing::Pair("\xde\x12", "\xde\x12")));
+    EXPECT_EQ(parser.getDamage(), "its table of source texts runs past the end of the file");
 }
 
 TEST(PositionalFormat, FillsTheLowestNumberFirstAndPicksTheForms) {

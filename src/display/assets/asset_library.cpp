@@ -2,6 +2,7 @@
 
 #include "kavrel/data/msgp_reader.h"
 #include "kavrel/log.h"
+#include "runtime/damaged_asset.h"
 #include "runtime/files.h"
 
 namespace game {
@@ -16,16 +17,25 @@ std::string AssetFlaLib::dataFilePath() const {
     return runtime::resolvePath(file.getPath());
 }
 
+void AssetFlaLib::stopOnDamage(std::string_view problem) const {
+    runtime::stopOnDamagedAsset(file.getPath(), problem);
+}
+
 void AssetFlaLib::readData() {
     std::string bytes;
-    MSGPReader reader;
-    int result = file.read(bytes);
-    if (result == kFileOk) result = reader.init(bytes);
-    if (result == kDataOk) result = data.read(reader);
-    if (result != kDataOk) {
+    // A library that is not there was asked for by mistake; one that is there is the game's own content.
+    const FileError read = file.read(bytes);
+    if (read == kFileMissing) {
         KAVREL_ERROR("Can't read asset library '%s' from %s", name.c_str(), dataFilePath().c_str());
+        KAVREL_CHECK_RET(read);
     }
-    KAVREL_CHECK_RET(result);
+    if (read != kFileOk) stopOnDamage("it yields no bytes");
+
+    MSGPReader reader;
+    if (reader.init(bytes) != kDataOk) stopOnDamage("it is cut off or damaged");
+    if (const DataError error = data.read(reader)) {
+        stopOnDamage(std::string("its records cannot be read: ") + data_error_str(error));
+    }
 }
 
 void AssetFlaLib::buildSymbols() {
@@ -64,8 +74,9 @@ std::unique_ptr<AssetSymbol> AssetFlaLib::makeSymbol(const DataSymbol& symbol) c
 }
 
 void AssetFlaLib::checkIndex(uint32_t index, size_t count, const char* field, const std::string& linkId) const {
-    KAVREL_ASSERT_EX(index < count, "Bad %s %u(lib:%s, linkid:%s) in %s", field, index, name.c_str(), linkId.c_str(),
-                     dataFilePath().c_str());
+    if (index >= count) {
+        stopOnDamage(std::string("Bad ") + field + ' ' + std::to_string(index) + " (linkid: " + linkId + ')');
+    }
 }
 
 }  // namespace game

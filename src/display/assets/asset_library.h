@@ -26,15 +26,18 @@ struct AssetFlaLib {
 
     /// The path of a file in the library's folder.
     std::string pathOf(std::string_view fileName) const;
-    /// The data file as the system knows it, for the line that stops the game on what is wrong in it.
+    /// The data file as the system knows it.
     std::string dataFilePath() const;
+    /// Ends the game on what is wrong in the data file, with the line that names it.
+    [[noreturn]] void stopOnDamage(std::string_view problem) const;
 
-    // The two slow steps of loading, for a worker. What is missing or malformed fails the assertion.
+    // The two slow steps of loading, for a worker. A missing data file fails the assertion; one that is there but
+    // cannot be read, or holds what does not fit together, stops the game as damaged.
     void readData();
     void buildSymbols();
 
     /// The element of one of the library's lists that `field` of the symbol `linkId` refers to. An index beyond the
-    /// list fails the assertion.
+    /// list is damage.
     template <class T>
     const T& at(const std::vector<T>& list, uint32_t index, const char* field, const std::string& linkId) const {
         checkIndex(index, list.size(), field, linkId);

@@ -132,7 +132,11 @@ void AssetManager::endLoadAssetLib(const LoadPtr& load) {
 void AssetManager::fileLibrary(std::unique_ptr<AssetFlaLib> library) {
     for (const auto& symbol : library->symbols) {
         if (symbol->getId() == 0) continue;
-        const bool isNew = _symbols.emplace(symbol->getId(), symbol.get()).second;
+        const auto [filed, isNew] = _symbols.emplace(symbol->getId(), symbol.get());
+        // Within one library two symbols of one name are damage; across two, the load's mistake or a clash of hashes.
+        if (!isNew && filed->second->getLib() == library.get()) {
+            library->stopOnDamage("Duplicate symbol (linkid: " + symbol->getLinkId() + ')');
+        }
         KAVREL_ASSERT_EX(isNew, "Duplicate symbol(lib:%s, linkid:%s) in %s", library->name.c_str(),
                          symbol->getLinkId().c_str(), library->dataFilePath().c_str());
     }

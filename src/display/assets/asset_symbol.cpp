@@ -13,7 +13,7 @@ TextAlign parseAlign(const std::string& text, const AssetFlaLib& lib) {
     if (text == "center") return TextAlign::Center;
     if (text == "right") return TextAlign::Right;
     if (text == "justify") return TextAlign::Justify;
-    KAVREL_ASSERT_EX(text == "left", "Unknown align:%s in %s", text.c_str(), lib.dataFilePath().c_str());
+    if (text != "left") lib.stopOnDamage("Unknown align: " + text);
     return TextAlign::Left;
 }
 
@@ -30,12 +30,12 @@ uint8_t parseChannel(std::string_view color, size_t channel) {
     return static_cast<uint8_t>(16 * hex_digit_value(pair[0]) + hex_digit_value(pair[1]));
 }
 
-/// A colour of the library's: one that `parse_hex_color` would refuse fails the assertion with the library's file.
+/// A colour of the library's: one that `parse_hex_color` would refuse is damage.
 runtime::Rgba colorIn(const AssetFlaLib& lib, std::string_view text) {
     const bool isWhole =
         text.size() == std::string_view("#rrggbb").size() || text.size() == std::string_view("#rrggbbaa").size();
     const bool isHex = text.starts_with('#') && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
-    KAVREL_ASSERT_EX(isWhole && isHex, "Bad color:%s in %s", std::string(text).c_str(), lib.dataFilePath().c_str());
+    if (!isWhole || !isHex) lib.stopOnDamage("Bad color: " + std::string(text));
     return parse_hex_color(text);
 }
 

@@ -93,7 +93,7 @@ using AssetFont = AssetOf<AssetType::Font, DataFont>;
 
 class AssetTextField : public AssetOf<AssetType::TextField, DataTextField> {
 public:
-    /// An alignment or a colour that cannot be understood fails the assertion.
+    /// An alignment or a colour that cannot be understood is damage of the library.
     AssetTextField(const AssetFlaLib& lib, std::string linkId, const DataTextField& data);
 
     runtime::Rgba getColor() const { return _color; }

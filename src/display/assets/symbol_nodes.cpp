@@ -191,9 +191,9 @@ Node* create_movie_clip_node(const AssetMovieClip& symbol, const Nesting& nestin
 
 Node* createNode(const Nesting& nesting) {
     const AssetSymbol& symbol = nesting.symbol;
-    KAVREL_ASSERT_EX(!nesting.isWithin(symbol), "Symbol contains itself(lib:%s, linkid:%s) in %s",
-                     symbol.getLib()->name.c_str(), symbol.getLinkId().c_str(),
-                     symbol.getLib()->dataFilePath().c_str());
+    if (nesting.isWithin(symbol)) {
+        symbol.getLib()->stopOnDamage("Symbol contains itself (linkid: " + symbol.getLinkId() + ')');
+    }
 
     switch (symbol.getType()) {
         case AssetType::Image: return createImage(static_cast<const AssetImage&>(symbol), nesting.rawImage);

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Never null. A font or a filter has no node, and fails the assertion; so does a symbol that contains itself.
+/// Never null. A font or a filter has no node, and fails the assertion; a symbol that contains itself is damage of its
+/// library.
 engine::Node* create_node_for_symbol(const AssetSymbol& symbol, bool rawImage);
 
 /// An entity node of that size that holds `node`, whose top-left corner lies `offset` right of and below its own.
