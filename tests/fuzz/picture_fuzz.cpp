@@ -1,5 +1,5 @@
-// Any bytes as a picture of the game's: they decode to the size that their header declares, or are refused with a
-// reason, and either way the decoder ends.
+// Any bytes as a picture of the game's: they decode to the size that their header declares, which has pixels, or are
+// refused with a reason, and either way the decoder ends.
 #include <cstdlib>
 #include <string>
 
@@ -50,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::PixelSize declared = image->size();
     if (!problem.empty() || engine::Image::peekSize(bytes) != declared) std::abort();
     if (declared.width > kLargestSide || declared.height > kLargestSide) std::abort();
+    if (declared.width <= 0 || declared.height <= 0) std::abort();
     return 0;
 }

@@ -58,12 +58,15 @@ Header refused(std::string problem) {
 }
 
 Header withSize(Format format, size_t width, size_t height, int largestSide) {
-    if (std::min(width, height) == 0) return refused("its header declares no pixels");
     if (std::max(width, height) > static_cast<size_t>(largestSide)) {
         return refused("its header claims " + std::to_string(width) + " x " + std::to_string(height) +
                        " pixels, more than a texture holds (" + std::to_string(largestSide) + " on a side)");
     }
     return {format, {static_cast<int>(width), static_cast<int>(height)}, {}};
+}
+
+bool hasPixels(PixelSize size) {
+    return size.width > 0 && size.height > 0;
 }
 
 /// A decoder reads a PNG chunk by chunk, trusting each one's length, so every chunk must lie within the file.
@@ -78,22 +81,48 @@ Header inspectPng(std::string_view bytes, int largestSide) {
         const bool isLast = bytes.substr(at + 4, 4) == "IEND";
         at += kFrameSize + length;
         if (isLast) {
-            return withSize(Format::Png, numberAt(bytes, kSignatureSize + 8, 4),
-                            numberAt(bytes, kSignatureSize + 12, 4), largestSide);
+            const size_t width = numberAt(bytes, kSignatureSize + 8, 4),
+                         height = numberAt(bytes, kSignatureSize + 12, 4);
+            if (std::min(width, height) == 0) return refused("its header declares no pixels");
+            return withSize(Format::Png, width, height, largestSide);
         }
     }
     return refused("it ends before its last chunk");
 }
 
+/// Any kind of frame: baseline, extended, progressive or lossless, each with Huffman or arithmetic coding, and each
+/// alone or in a hierarchy. The markers between them, C4, C8 and CC, start other segments.
+bool startsFrame(uint8_t marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+/// A JPEG's size is in its first frame header, which is looked for as the decoder does: from segment to segment after
+/// the start marker, up to the first scan, the end marker or the end of the bytes. All that follows the frame header is
+/// the decoder's to read or refuse, and so is a frame whose kind it does not decode, or whose height is left to a
+/// marker after the first scan.
 Header inspectJpeg(std::string_view bytes, int largestSide) {
-    constexpr size_t kBaselineFrame = 0xffc0, kExtendedFrame = 0xffc1, kProgressiveFrame = 0xffc2;
-    if (!bytes.ends_with("\xff\xd9")) return refused("it ends before its end marker");
-    // A segment starts with its marker and its length; a frame's goes on with its depth, height and width.
-    for (size_t at = 2; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
-        const size_t marker = numberAt(bytes, at, 2);
-        if (marker == kBaselineFrame || marker == kExtendedFrame || marker == kProgressiveFrame) {
-            return withSize(Format::Jpeg, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2), largestSide);
+    constexpr uint8_t kEscaped = 0x00, kTemporary = 0x01, kFirstRestart = 0xd0, kStart = 0xd8;
+    constexpr uint8_t kEnd = 0xd9, kScan = 0xda;
+    constexpr size_t kLengthSize = 2;
+    for (size_t at = 2;;) {
+        // As in the decoder, whatever lies before a marker is skipped: fill bytes FF, and stray bytes, which it only
+        // warns of. FF 00 is an FF of coded data, and no marker.
+        at = bytes.find('\xff', at);
+        if (at != bytes.npos) at = bytes.find_first_not_of('\xff', at);
+        if (at == bytes.npos) break;
+        const auto marker = static_cast<uint8_t>(bytes[at++]);
+        if (marker == kEscaped) continue;
+        if (marker == kEnd || marker == kScan) break;
+        // Markers that stand alone, with no length; the decoder refuses a second start marker itself.
+        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kStart)) continue;
+        // A segment's length counts itself, and the decoder takes any less as that.
+        const size_t length = std::max(numberAt(bytes, at, kLengthSize), kLengthSize);
+        if (length > bytes.size() - at) break;
+        // A frame header goes on with its depth, height and width.
+        if (startsFrame(marker)) {
+            return withSize(Format::Jpeg, numberAt(bytes, at + 5, 2), numberAt(bytes, at + 3, 2), largestSide);
         }
+        at += length;
     }
     return refused("it has no frame header");
 }
@@ -195,7 +224,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int largestSide, std:
         return std::nullopt;
     }
     Surface surface(decodeToRgba(bytes, header.format));
-    if (!surface || PixelSize{surface->w, surface->h} != header.size) {
+    const PixelSize decoded = surface ? PixelSize{surface->w, surface->h} : PixelSize{};
+    if (decoded != header.size || !hasPixels(decoded)) {
         problem = std::string("it cannot be decoded: ") + SDL_GetError();
         return std::nullopt;
     }
@@ -228,7 +258,7 @@ std::optional<Image> Image::load(const std::string& path) {
 
 std::optional<PixelSize> Image::peekSize(std::string_view bytes) {
     const Header header = inspect(bytes, largestSide());
-    if (header.problem.empty()) return header.size;
+    if (header.problem.empty() && hasPixels(header.size)) return header.size;
     return std::nullopt;
 }
 

@@ -31,15 +31,16 @@ public:
         return *this;
     }
 
-    /// Reads a PNG or JPEG picture after checking from its header that it is whole and that a texture can hold it, with
-    /// no more than `largestSide` pixels on a side. Null for anything else, with the reason in `problem`.
+    /// Reads a PNG or JPEG picture after checking from its header that a texture can hold it, with no more than
+    /// `largestSide` pixels on a side, and that a PNG's chunks lie within it. Null for anything else, with the reason
+    /// in `problem`: a JPEG past its frame header is the decoder's to refuse.
     static std::optional<Image> decode(std::string_view bytes, int largestSide, std::string& problem);
     /// With the largest side of a texture, and an error in the log that names `what`.
     static std::optional<Image> decode(std::string_view bytes, std::string_view what = "from memory");
     /// One of the game's files. Null, with an error in the log, if there is none; a damaged one stops the game.
     static std::optional<Image> load(const std::string& path);
     /// The size that the header of a PNG or JPEG file declares, without decoding it. Nothing if decode would refuse
-    /// the file for what its header shows.
+    /// the file for what its header shows, or if the header leaves a side at 0, as a JPEG's may.
     static std::optional<PixelSize> peekSize(std::string_view bytes);
     /// The engine's own limit, or the one of the GL session if that is smaller.
     static int largestSide();
