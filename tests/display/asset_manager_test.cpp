@@ -51,10 +51,15 @@ TEST_F(Libraries, EachLoadsOnceHoweverOftenItIsAskedFor) {
     lib.write();
     support::LibraryBuilder(assets, "hud/a").write();
     support::LibraryBuilder(assets, "hud/b").write();
+    support::LibraryBuilder thrice(assets, "hud/c");
+    thrice.addLayout("Panel", {});  // A second read of it would file this name twice.
+    thrice.write();
 
-    EXPECT_THAT(reportsOfLoading({"test", "hud/a", "test"}), ElementsAre("1", "0", "done"));
-    EXPECT_THAT(reportsOfLoading({"test", "hud/b", "test"}), ElementsAre("0", "done"));
+    // Before each library, the names after it, less one for each library that was loaded already.
+    EXPECT_THAT(reportsOfLoading({"test", "hud/a", "test"}), ElementsAre("2", "0", "done"));
+    EXPECT_THAT(reportsOfLoading({"test", "hud/b", "test"}), ElementsAre("1", "done"));
     EXPECT_THAT(reportsOfLoading({"test", "test"}), ElementsAre("done"));
+    EXPECT_THAT(reportsOfLoading({"hud/c", "hud/c", "hud/c"}), ElementsAre("2", "done"));
 }
 
 TEST_F(Libraries, UnloadingForgetsSymbolsAndTexturesUntilTheNextLoad) {

@@ -69,10 +69,14 @@ bool AssetManager::isLoaded(std::string_view name) const {
 
 void AssetManager::asyncLoadAssetLibs(const std::vector<std::string>& names, std::function<void()> done,
                                       std::function<void(unsigned)> progress) {
-    std::vector<std::string> wanted;
-    for (const std::string& name : names) {
-        if (!isLoaded(name) && !contains(wanted, name)) wanted.push_back(name);
+    // Each loaded library answers for one of the names. A repeat counts among those that follow until its turn
+    // comes, and is then passed over, since its library is never read twice.
+    std::vector<std::string> wanted = names;
+    for (const auto& library : _libraries) {
+        const auto first = std::find(wanted.begin(), wanted.end(), library->name);
+        if (first != wanted.end()) wanted.erase(first);
     }
+    while (!wanted.empty() && isLoaded(wanted.front())) wanted.erase(wanted.begin());
     if (wanted.empty()) {
         if (done) done();
         return;

@@ -30,8 +30,9 @@ public:
     const AssetSymbol* getAssetSymbol(std::string_view lib, std::string_view linkid) const;
 
     /// Loads those of the libraries that are not loaded yet, one after another. Before each, `progress` gets the
-    /// number that come after it; `done` follows the last, or comes at once if there is none. Both may be empty. Start
-    /// no second load before `done`. A library that is missing fails the assertion; one that is damaged stops the game.
+    /// number of names that come after it, less one for each library loaded before; `done` follows the last, or comes
+    /// at once if there is none. Both may be empty. Start no second load before `done`. A library that is missing fails
+    /// the assertion; one that is damaged stops the game.
     void asyncLoadAssetLibs(const std::vector<std::string>& names, std::function<void()> done,
                             std::function<void(unsigned)> progress = nullptr);
     /// Starts decoding the pictures of these libraries side by side, so that their load, which goes picture by picture
